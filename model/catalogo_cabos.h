@@ -1,0 +1,24 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace model {
+
+// One built-in coaxial cable: its list text and the four data it loads.
+struct Cabo {
+    const char* nome;
+    float perda100;          // dB per 100 m at 100 MHz
+    std::int32_t capacidade; // pF/m
+    float fatorVelocidade;   // fraction
+    std::int32_t impedanciaCabo;  // ohm
+};
+
+// The seven built-in cables, in the order of the cable list.
+extern const std::array<Cabo, 7> catalogoCabos;
+
+// The eighth list entry, which opens the custom-cable window.
+inline constexpr const char* kEntradaOutroCabo = "Outro ...";
+inline constexpr int kIndiceOutroCabo = 7;
+
+}  // namespace model

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace plat {
+
+// What the program asks of the system: the error box, the default beep and
+// opening a web address. The defaults use Qt; tests put recorders in place.
+struct SystemServices {
+    std::function<void(const std::string& title, const std::string& text)> showErrorBox;
+    std::function<void()> beep;
+    std::function<void(const std::string& url)> openUrl;
+};
+
+// The application object: title, hints, the error box and system calls.
+class Application {
+public:
+    static Application& instance();
+
+    // Title from the program file name: no directory, nothing from the
+    // first ".", every letter after the first in lower case.
+    void setTitleFromProgramPath(std::string_view path);
+    const std::string& title() const { return title_; }
+
+    // Shows message in the error box: modal, stop icon, one OK button, the
+    // title as its caption, a full stop added where the message lacks one.
+    void showError(const std::string& message);
+    void beep();
+    void openUrl(const std::string& url);
+
+    // Replaces the system services (any member left empty keeps its default).
+    void setServices(SystemServices services);
+
+private:
+    Application();
+    std::string title_;
+    SystemServices services_;
+};
+
+std::string titleFromProgramPath(std::string_view path);
+// The error box text: message plus "." when its last character sorts after ".".
+std::string errorBoxText(const std::string& message);
+
+// Runs an event handler the way the platform dispatches events: an error that
+// leaves it is caught here and shown in the error box, and the caller goes on.
+// No exception ever leaves this function.
+void dispatch(const std::function<void()>& handler) noexcept;
+
+}  // namespace plat
