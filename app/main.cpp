@@ -1,1 +1,15 @@
-int main() { return 0; }
+#include <QApplication>
+
+#include "app/programa.h"
+#include "ui/Unit1.h"
+
+int main(int argc, char* argv[])
+{
+    QApplication aplicacao(argc, argv);
+    app::preparaAplicacao(aplicacao, argc > 0 ? argv[0] : "vatrel");
+    app::criaJanelas();
+    Form1->show();
+    const int resultado = QApplication::exec();
+    app::destroiJanelas();
+    return resultado;
+}

@@ -1,0 +1,71 @@
+#include "app/programa.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QFont>
+#include <QLocale>
+
+#include "model/textos_numericos.h"
+#include "platform/application.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+#include "ui/Unit3.h"
+#include "ui/Unit4.h"
+
+namespace app {
+
+namespace {
+
+// Watches for the system's notice that the regional settings changed.
+class ObservadorDoLocal : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* alvo, QEvent* evento) override
+    {
+        if (alvo == qApp && evento->type() == QEvent::LocaleChange) leSeparadorDoLocal();
+        return QObject::eventFilter(alvo, evento);
+    }
+};
+
+}  // namespace
+
+void leSeparadorDoLocal()
+{
+    model::defineSeparadorDecimal(QLocale::system().decimalPoint().toStdString());
+}
+
+void preparaAplicacao(QApplication& aplicacao, const char* caminhoDoPrograma)
+{
+    plat::Application::instance().setTitleFromProgramPath(caminhoDoPrograma ? caminhoDoPrograma : "");
+    // Liberation Sans at 11 pixels has close to the metrics the layout was drawn for.
+    QFont fonte("Liberation Sans");
+    fonte.setPixelSize(11);
+    QApplication::setFont(fonte);
+    leSeparadorDoLocal();
+    aplicacao.installEventFilter(new ObservadorDoLocal(&aplicacao));
+}
+
+void criaJanelas()
+{
+    Form1 = new TForm1();
+    plat::dispatch([] { Form1->FormCreate(); });
+    Form2 = new TForm2();
+    Form3 = new TForm3();
+    Form4 = new TForm4();
+}
+
+void destroiJanelas()
+{
+    delete Form4;
+    Form4 = nullptr;
+    delete Form3;
+    Form3 = nullptr;
+    delete Form2;
+    Form2 = nullptr;
+    delete Form1;
+    Form1 = nullptr;
+}
+
+}  // namespace app

@@ -1,0 +1,15 @@
+#pragma once
+
+// The Help window: one page of explanatory text on a navy panel.
+
+#include "platform/controls.h"
+
+class TForm4 : public plat::Form {
+    Q_OBJECT
+public:
+    TForm4();
+
+    plat::Panel* Panel1;
+};
+
+extern TForm4* Form4;
