@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFont>
+#include <QIcon>
 #include <QLocale>
 
 #include "model/textos_numericos.h"
@@ -11,6 +12,10 @@
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
 #include "ui/Unit4.h"
+
+// The icons live in this static library; naming the resource keeps the
+// linker from dropping it. Q_INIT_RESOURCE must be used outside a namespace.
+static void carregaIcones() { Q_INIT_RESOURCE(vatrel); }
 
 namespace app {
 
@@ -43,6 +48,10 @@ void preparaAplicacao(QApplication& aplicacao, const char* caminhoDoPrograma)
     QFont fonte("Liberation Sans");
     fonte.setPixelSize(11);
     QApplication::setFont(fonte);
+    carregaIcones();
+    QIcon icone;
+    for (int tamanho : {16, 32, 48, 64, 128}) icone.addFile(QString(":/icones/vatrel-%1.png").arg(tamanho));
+    QApplication::setWindowIcon(icone);
     leSeparadorDoLocal();
     aplicacao.installEventFilter(new ObservadorDoLocal(&aplicacao));
 }
