@@ -20,7 +20,7 @@ public:
     static Application& instance();
 
     // Title from the program file name: no directory, nothing from the
-    // first ".", every letter after the first in lower case.
+    // first ".", the first letter in upper case and every other in lower case.
     void setTitleFromProgramPath(std::string_view path);
     const std::string& title() const { return title_; }
 
@@ -38,6 +38,10 @@ private:
     std::string title_;
     SystemServices services_;
 };
+
+// The services that use Qt: the modal error box, QApplication's beep and
+// the desktop's handler for web addresses.
+SystemServices defaultServices();
 
 std::string titleFromProgramPath(std::string_view path);
 // The error box text: message plus "." when its last character sorts after ".".

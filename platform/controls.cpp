@@ -1,0 +1,469 @@
+#include "platform/controls.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QProxyStyle>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QStyleFactory>
+#include <algorithm>
+
+#include "platform/application.h"
+
+namespace plat {
+
+// ---------------------------------------------------------------------------
+// Placement and hints
+
+namespace {
+
+constexpr int kHintDelayMs = 500;     // pointer at rest on a control before its hint shows
+constexpr int kHintDurationMs = 2500;  // how long the hint stays on screen
+
+// The application style with our hint timing; everything else is the style
+// that Qt would use anyway.
+class HintTimingStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == SH_ToolTip_WakeUpDelay) return kHintDelayMs;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+}  // namespace
+
+void place(QWidget* w, int left, int top, int width, int height) { w->setGeometry(left, top, width, height); }
+
+void installStyle(QApplication& app) {
+    if (dynamic_cast<HintTimingStyle*>(app.style()) != nullptr) return;
+    // A fresh base style: the one in use now belongs to the application,
+    // which may delete it when the new style takes its place.
+    QStyle* base = QStyleFactory::create(app.style()->name());
+    QApplication::setStyle(new HintTimingStyle(base));
+}
+
+void setHint(QWidget* w, const std::string& hint) {
+    w->setToolTip(QString::fromStdString(hint));
+    w->setToolTipDuration(kHintDurationMs);
+    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) installStyle(*app);
+}
+
+// ---------------------------------------------------------------------------
+// Form
+
+namespace {
+
+// The size of a top-level window with its frame. Before the window manager
+// has framed a window for the first time its frame is not known; then the
+// frame of the reference window, if any, stands in for it.
+QSize outerSize(const QWidget& w, const QWidget* reference) {
+    QSize frame = w.frameGeometry().size() - w.size();
+    if (frame.isNull() && reference != nullptr) frame = reference->frameGeometry().size() - reference->size();
+    return w.size() + frame;
+}
+
+}  // namespace
+
+Form::Form(Frame frame) : QWidget(nullptr), frame_(frame) {
+    if (frame_ == Frame::Dialog) {
+        setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                       Qt::MSWindowsFixedSizeDialogHint);
+    } else {
+        setWindowFlags(Qt::Window);
+    }
+    // The program ends when the main window closes (closeEvent), not when
+    // the last visible window does.
+    setAttribute(Qt::WA_QuitOnClose, false);
+}
+
+void Form::setCaption(const std::string& caption) { setWindowTitle(QString::fromStdString(caption)); }
+
+void Form::setClientSize(int width, int height) {
+    if (frame_ == Frame::Dialog)
+        setFixedSize(width, height);
+    else
+        resize(width, height);
+}
+
+void Form::showModeless() {
+    if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+}
+
+void Form::placeOnFirstShow(int x, int y) {
+    hasFirstPos_ = true;
+    firstX_ = x;
+    firstY_ = y;
+}
+
+void Form::closeEvent(QCloseEvent* e) {
+    // Accepting hides the window; it is never deleted by closing.
+    e->accept();
+    if (isMain_) QCoreApplication::quit();
+}
+
+void Form::showEvent(QShowEvent* e) {
+    // Runs before the window appears on screen, so a move here is where it
+    // first shows up. Later showings keep wherever the user left it.
+    if (!shownBefore_) {
+        shownBefore_ = true;
+        placeForFirstShow();
+    }
+    QWidget::showEvent(e);
+}
+
+void Form::placeForFirstShow() {
+    // move() places a top-level window by the top left corner of its frame.
+    if (hasFirstPos_) {
+        move(firstX_, firstY_);
+    } else if (centreOver_ != nullptr) {
+        const QRect owner = centreOver_->frameGeometry();
+        const QSize outer = outerSize(*this, centreOver_);
+        const int left = owner.left() + (owner.width() - outer.width()) / 2;
+        const int top = owner.top() + (owner.height() - outer.height()) / 2;
+        move(std::max(left, 0), std::max(top, 0));
+    } else if (isMain_) {
+        if (const QScreen* s = screen()) {
+            const QRect area = s->geometry();
+            const QSize outer = outerSize(*this, nullptr);
+            const int left = area.left() + (area.width() - outer.width()) / 2;
+            const int top = area.top() + (area.height() - outer.height()) / 2;
+            move(std::max(left, area.left()), std::max(top, area.top()));
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Edit
+
+namespace {
+
+constexpr char32_t kBackspace = 8;
+
+// The characters a key press types, as the field's key filter sees them:
+// printable text as it is, and the keys that type a control character
+// (Backspace 8, Enter 13, Escape 27, Ctrl+A to Ctrl+Z 1 to 26). Empty for a
+// key that types nothing (arrows, Home, Delete, Tab, a lone Shift, Alt
+// combinations, Ctrl with a key other than a letter); such keys bypass the
+// filter.
+std::u32string typedCharacters(const QKeyEvent& e) {
+    const Qt::KeyboardModifiers mods = e.modifiers();
+    const bool ctrl = mods.testFlag(Qt::ControlModifier);
+    const bool alt = mods.testFlag(Qt::AltModifier);
+    const int key = e.key();
+    if (alt && !ctrl) return {};
+    switch (key) {
+    case Qt::Key_Backspace:
+        return {ctrl ? char32_t{127} : kBackspace};
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return {ctrl ? char32_t{10} : char32_t{13}};
+    case Qt::Key_Escape:
+        return {char32_t{27}};
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return {};
+    default:
+        break;
+    }
+    if (ctrl && !alt) {
+        if (key >= Qt::Key_A && key <= Qt::Key_Z) return {static_cast<char32_t>(key - Qt::Key_A + 1)};
+        return {};
+    }
+    std::u32string typed;
+    for (const char32_t c : e.text().toUcs4()) {
+        if (c < 0x20 || (c >= 0x7f && c < 0xa0)) return {};  // a control code: not a typed character
+        typed += c;
+    }
+    return typed;
+}
+
+}  // namespace
+
+Edit::Edit(QWidget* parent) : QLineEdit(parent) {
+    connect(this, &QLineEdit::textEdited, this, [this] { textWasEdited(); });
+    // Keeps last_ right when the text changes in ways the user did not
+    // type, such as a setText called on the QLineEdit itself. Reads the
+    // text now: the signal's argument can be older when a change handler
+    // has rewritten the text in the meantime.
+    connect(this, &QLineEdit::textChanged, this, [this] { last_ = text(); });
+}
+
+std::string Edit::text() const { return QLineEdit::text().toStdString(); }
+
+void Edit::setText(const std::string& text) {
+    const QString newText = QString::fromStdString(text);
+    if (newText == QLineEdit::text()) return;
+    {
+        const QSignalBlocker quiet(this);
+        QLineEdit::setText(newText);
+    }
+    last_ = this->text();
+    dispatch(onChange);  // runs now, before the caller goes on
+}
+
+void Edit::setInitialText(const std::string& text) {
+    {
+        const QSignalBlocker quiet(this);
+        QLineEdit::setText(QString::fromStdString(text));
+    }
+    last_ = this->text();
+}
+
+void Edit::textWasEdited() {
+    std::string now = text();
+    if (now == last_) return;  // an edit that left the text as it was
+    last_ = std::move(now);
+    dispatch(onChange);
+}
+
+void Edit::keyPressEvent(QKeyEvent* e) {
+    const std::u32string typed = onKeyPress && !isReadOnly() ? typedCharacters(*e) : std::u32string{};
+    if (typed.empty()) {
+        QLineEdit::keyPressEvent(e);
+        return;
+    }
+    std::u32string kept;
+    bool altered = false;
+    for (const char32_t c : typed) {
+        char32_t key = c;
+        bool filtered = false;
+        dispatch([&] {
+            onKeyPress(key);
+            filtered = true;
+        });
+        if (!filtered) {  // the filter failed: its error has been shown, and the key types nothing
+            altered = true;
+        } else if (key == 0) {  // refused
+            Application::instance().beep();
+            altered = true;
+        } else {
+            altered = altered || key != c;
+            kept += key;
+        }
+    }
+    if (!altered) {
+        QLineEdit::keyPressEvent(e);  // typing, Backspace, the clipboard keys as usual
+        return;
+    }
+    e->accept();
+    // Some character was refused or replaced: type what the filter left.
+    for (const char32_t key : kept) {
+        if (key == kBackspace)
+            backspace();
+        else if (key >= 0x20 && key != 0x7f)
+            insert(QString::fromUcs4(&key, 1));
+    }
+    textWasEdited();  // no second event if the edits above already reported the change
+}
+
+// ---------------------------------------------------------------------------
+// StaticText, Label
+
+namespace {
+
+void setUpCaption(QLabel& label, const std::string& caption) {
+    label.setTextFormat(Qt::PlainText);  // blanks kept, nothing read as markup
+    label.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label.setMargin(0);
+    label.setWordWrap(false);
+    label.setText(QString::fromStdString(caption));
+    label.adjustSize();
+}
+
+}  // namespace
+
+StaticText::StaticText(QWidget* parent, const std::string& caption) : QLabel(parent) {
+    setFocusPolicy(Qt::NoFocus);
+    setUpCaption(*this, caption);
+}
+
+void StaticText::mouseReleaseEvent(QMouseEvent* e) {
+    QLabel::mouseReleaseEvent(e);
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) dispatch(onClick);
+}
+
+Label::Label(QWidget* parent, const std::string& caption, bool bold) : QLabel(parent) {
+    if (bold) {
+        // Only the weight is set: face and size still come from the parent.
+        QFont f;
+        f.setBold(true);
+        setFont(f);
+    }
+    setUpCaption(*this, caption);
+}
+
+std::string Label::caption() const { return text().toStdString(); }
+
+void Label::setCaption(const std::string& caption) {
+    setText(QString::fromStdString(caption));
+    adjustSize();  // a label grows and shrinks with its caption, from its left top corner
+}
+
+// ---------------------------------------------------------------------------
+// Panel, GroupBox
+
+Panel::Panel(QWidget* parent, bool loweredBevel) : QFrame(parent) {
+    if (loweredBevel) {
+        setFrameShape(QFrame::Panel);
+        setFrameShadow(QFrame::Sunken);
+        setLineWidth(1);
+    } else {
+        setFrameShape(QFrame::NoFrame);
+    }
+}
+
+void Panel::setBackground(int red, int green, int blue) {
+    QPalette p;  // sets this one role only; the rest still follows the parent
+    p.setColor(backgroundRole(), QColor(red, green, blue));
+    setPalette(p);
+    setAutoFillBackground(true);
+}
+
+GroupBox::GroupBox(QWidget* parent, const std::string& title) : QGroupBox(QString::fromStdString(title), parent) {}
+
+// ---------------------------------------------------------------------------
+// RadioGroup
+
+RadioGroup::RadioGroup(QWidget* parent, const std::string& title, const std::vector<std::string>& items)
+    : QGroupBox(QString::fromStdString(title), parent), buttons_(new QButtonGroup(this)) {
+    buttons_->setExclusive(true);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        auto* button = new QRadioButton(QString::fromStdString(items[i]), this);
+        buttons_->addButton(button, static_cast<int>(i));
+        items_.push_back(button);
+    }
+    // Mouse, Space and the arrow keys all end in an item being checked.
+    connect(buttons_, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+        if (!checked || id == index_) return;
+        index_ = id;
+        dispatch(onClick);
+    });
+    layoutItems();
+}
+
+int RadioGroup::count() const { return static_cast<int>(items_.size()); }
+
+QWidget* RadioGroup::itemWidget(int index) const {
+    return index >= 0 && index < count() ? items_[static_cast<std::size_t>(index)] : nullptr;
+}
+
+void RadioGroup::setItemIndex(int index) {
+    if (index < -1 || index >= count()) index = -1;
+    if (index == index_) return;
+    const QSignalBlocker quiet(buttons_);
+    index_ = index;
+    if (index >= 0) {
+        buttons_->button(index)->setChecked(true);
+    } else if (QAbstractButton* checked = buttons_->checkedButton()) {
+        // An exclusive group never lets its last checked item go.
+        buttons_->setExclusive(false);
+        checked->setChecked(false);
+        buttons_->setExclusive(true);
+    }
+}
+
+void RadioGroup::resizeEvent(QResizeEvent* e) {
+    QGroupBox::resizeEvent(e);
+    layoutItems();
+}
+
+void RadioGroup::changeEvent(QEvent* e) {
+    QGroupBox::changeEvent(e);
+    if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange) layoutItems();
+}
+
+void RadioGroup::layoutItems() {
+    // One column. The height below the title line is shared equally among
+    // the items, what does not divide evenly split above and below them;
+    // each item starts 8 px from the left and reaches 2 px short of the
+    // right edge.
+    const int n = count();
+    if (n == 0) return;
+    const int titleHeight = fontMetrics().height();
+    const int room = std::max(height() - titleHeight - 5, 0);
+    const int itemHeight = room / n;
+    const int firstTop = titleHeight + 1 + (room % n) / 2;
+    const int itemWidth = std::max(width() - 10, 0);
+    for (int i = 0; i < n; ++i) items_[static_cast<std::size_t>(i)]->setGeometry(8, firstTop + i * itemHeight, itemWidth, itemHeight);
+}
+
+// ---------------------------------------------------------------------------
+// ComboBox
+
+ComboBox::ComboBox(QWidget* parent, const std::vector<std::string>& items) : QComboBox(parent) {
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    setCompleter(nullptr);  // no completion while typing
+    for (const std::string& item : items) addItem(QString::fromStdString(item));
+    setMaxVisibleItems(std::max(count(), 1));  // the open list shows every entry
+
+    QLineEdit* field = lineEdit();
+    // QComboBox selects the entry that equals the typed text when the field
+    // loses focus or Enter is pressed. Here only a pick from the list (or
+    // the arrow keys, which pick the next entry) selects one.
+    disconnect(field, &QLineEdit::editingFinished, this, nullptr);
+    disconnect(field, &QLineEdit::returnPressed, this, nullptr);
+
+    QComboBox::setCurrentIndex(-1);  // no entry selected, empty text
+    shown_ = field->text();
+    connect(field, &QLineEdit::textEdited, this, [this] { textWasEdited(); });
+    // After textEdited: keeps the text from before the next edit.
+    connect(field, &QLineEdit::textChanged, this, [this] { shown_ = lineEdit()->text(); });
+    connect(this, &QComboBox::activated, this, [this](int index) { picked(index); });
+}
+
+void ComboBox::showText(const QString& text) {
+    if (lineEdit()->text() != text) lineEdit()->setText(text);
+}
+
+void ComboBox::setItemIndex(int index) {
+    if (index < -1 || index >= count()) index = -1;
+    if (index == index_) return;
+    index_ = index;
+    QComboBox::setCurrentIndex(index);
+    showText(index >= 0 ? itemText(index) : QString());
+}
+
+std::string ComboBox::text() const { return lineEdit()->text().toStdString(); }
+
+void ComboBox::setInitialText(const std::string& text) {
+    index_ = -1;
+    QComboBox::setCurrentIndex(-1);
+    showText(QString::fromStdString(text));
+}
+
+void ComboBox::picked(int index) {
+    index_ = index;
+    // Picking the entry that is already current leaves the text to us.
+    showText(index >= 0 ? itemText(index) : QString());
+    dispatch(onChange);
+}
+
+void ComboBox::textWasEdited() {
+    const QString now = lineEdit()->text();
+    if (now == shown_) return;  // an edit that left the text as it was
+    shown_ = now;
+    index_ = -1;  // what is typed stays; no entry is selected any more
+    dispatch(onChange);
+}
+
+// ---------------------------------------------------------------------------
+// SpeedButton
+
+SpeedButton::SpeedButton(QWidget* parent, const std::string& caption) : QToolButton(parent) {
+    setFocusPolicy(Qt::NoFocus);
+    setToolButtonStyle(Qt::ToolButtonTextOnly);
+    setText(QString::fromStdString(caption));
+    connect(this, &QToolButton::clicked, this, [this] { dispatch(onClick); });
+}
+
+}  // namespace plat

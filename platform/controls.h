@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+class QApplication;
 class QButtonGroup;
 
 namespace plat {
@@ -24,6 +25,9 @@ using Handler = std::function<void()>;
 void place(QWidget* w, int left, int top, int width, int height);
 // Hint shown as a tooltip (500 ms to appear, 2500 ms on screen).
 void setHint(QWidget* w, const std::string& hint);
+// Gives the application the hint timing above. setHint does it on its first
+// call; calling it before any window is built spares a restyle of live widgets.
+void installStyle(QApplication& app);
 
 // A top-level window. Closing the main window ends the program; closing any
 // other window only hides it.
@@ -47,6 +51,8 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    void placeForFirstShow();
+    Frame frame_;
     bool isMain_ = false;
     bool shownBefore_ = false;
     QWidget* centreOver_ = nullptr;
@@ -125,6 +131,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
     void layoutItems();
@@ -152,7 +159,9 @@ public:
 private:
     void picked(int index);
     void textWasEdited();
+    void showText(const QString& text);
     int index_ = -1;
+    QString shown_;  // the text field's text as it was before the edit being reported
 };
 
 // A push button that takes no keyboard focus.

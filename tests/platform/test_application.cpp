@@ -1,0 +1,167 @@
+// The application object: its title, the error box text, dispatch and the
+// system services.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
+#include <stdexcept>
+
+#include "model/erro.h"
+#include "platform/application.h"
+#include "support.h"
+
+namespace {
+
+using plat::Application;
+using plat::dispatch;
+
+TEST(Title, FromProgramPath) {
+    // The file name without its directory and without everything from its
+    // first "."; first letter upper case, every other lower case.
+    struct Case {
+        const char* path;
+        const char* title;
+    };
+    const Case cases[] = {
+        {"/usr/bin/CALC.EXE", "Calc"},
+        {"vatrel", "Vatrel"},
+        {"./build/app/vatrel", "Vatrel"},
+        {"/opt/VaTrel.v2.bin", "Vatrel"},          // cut at the first "."
+        {"/home/a.b/PROG", "Prog"},                 // dots in a directory do not count
+        {"/usr/bin/ÉTÉ.EXE", "Été"},               // letters beyond ASCII too
+        {"/usr/bin/.hidden", ""},                   // nothing before the first "."
+        {"", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(plat::titleFromProgramPath(c.path), c.title) << c.path;
+
+    Application::instance().setTitleFromProgramPath("/usr/local/bin/VATREL.exe");
+    EXPECT_EQ(Application::instance().title(), "Vatrel");
+}
+
+TEST(ErrorBox, TextGetsAFullStopWhenItsLastCharacterSortsAfterIt) {
+    struct Case {
+        const char* message;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"Floating point overflow", "Floating point overflow."},
+        {"'abc' is not a valid floating point value", "'abc' is not a valid floating point value."},
+        {"value 9", "value 9."},   // "9" sorts after "."
+        {"a path/", "a path/."},   // "/" is the first character after "."
+        {"café", "café."},         // beyond ASCII sorts after "."
+        {"Done.", "Done."},        // "." itself: no second one
+        {"Stop!", "Stop!"},        // "!" sorts before "."
+        {"minus -", "minus -"},    // "-" sorts before "."
+        {"(note)", "(note)"},      // ")" sorts before "."
+        {"", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(plat::errorBoxText(c.message), c.text) << c.message;
+}
+
+class Dispatch : public PlatformTest {};
+
+TEST_F(Dispatch, ShowsTheErrorAndTheCallerGoesOn) {
+    Application::instance().setTitleFromProgramPath("/usr/bin/CALC.EXE");
+    struct Case {
+        std::function<void()> handler;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {[] { throw model::Erro(model::kEstouro); }, "Floating point overflow."},
+        {[] { throw model::Erro("'abc' is not a valid floating point value"); },
+         "'abc' is not a valid floating point value."},
+        {[] { throw std::runtime_error("Out of range"); }, "Out of range."},
+        {[] { throw 42; }, ""},  // any text will do; checked below
+    };
+    for (const Case& c : cases) {
+        recorded() = Recorded{};
+        dispatch(c.handler);  // returns: the caller goes on
+        ASSERT_EQ(recorded().errors.size(), 1u);
+        EXPECT_EQ(recorded().errorTitles[0], "Calc");
+        if (!c.shown.empty()) EXPECT_EQ(recorded().errors[0], c.shown);
+        else EXPECT_FALSE(recorded().errors[0].empty());
+    }
+
+    recorded() = Recorded{};
+    dispatch([] {});
+    dispatch(nullptr);  // an event with no handler bound
+    EXPECT_TRUE(recorded().errors.empty());
+}
+
+TEST_F(Dispatch, AnErrorEndsOnlyTheInnermostHandler) {
+    std::vector<std::string> steps;
+    dispatch([&] {
+        steps.push_back("outer begins");
+        dispatch([&] {
+            steps.push_back("inner begins");
+            throw model::Erro(model::kDivisaoPorZero);
+        });
+        steps.push_back("outer goes on");
+        throw model::Erro(model::kOperacaoInvalida);
+    });
+    EXPECT_EQ(steps, (std::vector<std::string>{"outer begins", "inner begins", "outer goes on"}));
+    EXPECT_EQ(recorded().errors, (std::vector<std::string>{"Floating point division by zero.",
+                                                           "Invalid floating point operation."}));
+}
+
+TEST_F(Dispatch, ServicesFromTheApplication) {
+    Application::instance().beep();
+    Application::instance().openUrl("http://example.org/");
+    EXPECT_EQ(recorded().beeps, 1);
+    EXPECT_EQ(recorded().urls, std::vector<std::string>{"http://example.org/"});
+
+    // An empty member keeps what was there.
+    int otherBeeps = 0;
+    Application::instance().setServices({nullptr, [&] { ++otherBeeps; }, nullptr});
+    Application::instance().beep();
+    Application::instance().showError("x");
+    EXPECT_EQ(otherBeeps, 1);
+    EXPECT_EQ(recorded().beeps, 1);
+    EXPECT_EQ(recorded().errors, std::vector<std::string>{"x."});
+    Application::instance().setServices({nullptr, [] { ++recorded().beeps; }, nullptr});
+}
+
+TEST(DefaultErrorBox, ModalStopIconOneOkButtonTitledWithTheApplication) {
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+    Qt::WindowModality modality = Qt::NonModal;
+    bool found = false;
+    // Looks at the box once it is up, then closes it as the user would.
+    QTimer look;
+    look.setInterval(10);
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || !box->isVisible()) return;
+        found = true;
+        title = box->windowTitle();
+        text = box->text();
+        icon = box->icon();
+        buttons = box->standardButtons();
+        modality = box->windowModality();
+        box->button(QMessageBox::Ok)->click();
+    });
+    look.start();
+    QPointer<QTimer> giveUp = new QTimer;  // never leave the test hanging on an open box
+    giveUp->setSingleShot(true);
+    QObject::connect(giveUp, &QTimer::timeout, [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(w)) box->reject();
+    });
+    giveUp->start(5000);
+
+    plat::defaultServices().showErrorBox("Calc", "Floating point overflow.");
+    look.stop();
+    delete giveUp;
+
+    ASSERT_TRUE(found);
+    EXPECT_EQ(title, "Calc");
+    EXPECT_EQ(text, "Floating point overflow.");
+    EXPECT_EQ(icon, QMessageBox::Critical);
+    EXPECT_EQ(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    EXPECT_EQ(modality, Qt::ApplicationModal);
+}
+
+}  // namespace

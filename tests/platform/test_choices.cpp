@@ -1,0 +1,231 @@
+// The radio group and the drop-down list: which user actions raise their
+// events, and that code setting the index raises none.
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+
+#include "model/erro.h"
+#include "platform/controls.h"
+#include "support.h"
+
+namespace {
+
+using plat::ComboBox;
+using plat::RadioGroup;
+
+// A user's mouse click on item i: on the round indicator at its left.
+void clickItem(RadioGroup& group, int i) {
+    QWidget* item = group.itemWidget(i);
+    ASSERT_NE(item, nullptr);
+    QTest::mouseClick(item, Qt::LeftButton, Qt::NoModifier, QPoint(6, item->height() / 2));
+}
+
+class RadioGroupTest : public PlatformTest {
+protected:
+    void SetUp() override {
+        PlatformTest::SetUp();
+        window.setClientSize(400, 300);
+        plat::place(&group, 10, 10, 300, 100);
+        plat::place(&empty, 10, 150, 300, 100);
+        group.setItemIndex(0);
+        group.onClick = [this] { seen.push_back(group.itemIndex()); };
+        showActive(window);
+    }
+    plat::Form window;
+    RadioGroup group{&window, " Determinar : ", {"first", "second", "third"}};
+    RadioGroup empty{&window, " Dados de entrada : ", {}};
+    std::vector<int> seen;  // the item index as each click event saw it
+};
+
+TEST_F(RadioGroupTest, ClickRaisesTheEventOnlyForAnotherItemAfterTheIndexChanged) {
+    EXPECT_TRUE(seen.empty());  // setItemIndex raised nothing
+    struct Step {
+        int click;
+        std::vector<int> seenAfter;
+    };
+    const Step steps[] = {{1, {1}}, {1, {1}}, {2, {1, 2}}, {0, {1, 2, 0}}, {0, {1, 2, 0}}};
+    for (const Step& s : steps) {
+        clickItem(group, s.click);
+        EXPECT_EQ(group.itemIndex(), s.click);
+        EXPECT_EQ(seen, s.seenAfter) << "click " << s.click;
+    }
+}
+
+TEST_F(RadioGroupTest, ArrowKeysSelectingAnotherItemCountAsAClick) {
+    group.itemWidget(0)->setFocus();
+    QTest::keyClick(group.itemWidget(0), Qt::Key_Down);
+    EXPECT_EQ(group.itemIndex(), 1);
+    EXPECT_EQ(seen, std::vector<int>{1});
+}
+
+TEST_F(RadioGroupTest, DisabledGroupCannotBeChanged) {
+    group.setEnabled(false);
+    clickItem(group, 2);
+    QTest::keyClick(group.itemWidget(0), Qt::Key_Down);
+    EXPECT_EQ(group.itemIndex(), 0);
+    EXPECT_TRUE(seen.empty());
+    group.setEnabled(true);
+    clickItem(group, 2);
+    EXPECT_EQ(seen, std::vector<int>{2});
+}
+
+TEST_F(RadioGroupTest, SetItemIndexChecksTheItemAndRaisesNothing) {
+    auto checked = [&](int i) { return static_cast<QRadioButton*>(group.itemWidget(i))->isChecked(); };
+    group.setItemIndex(2);
+    EXPECT_EQ(group.itemIndex(), 2);
+    EXPECT_TRUE(checked(2));
+    EXPECT_FALSE(checked(0));
+    group.setItemIndex(-1);
+    EXPECT_EQ(group.itemIndex(), -1);
+    EXPECT_FALSE(checked(0) || checked(1) || checked(2));
+    EXPECT_TRUE(seen.empty());
+    // From no selection a click on any item is a change.
+    clickItem(group, 0);
+    EXPECT_EQ(seen, std::vector<int>{0});
+}
+
+TEST_F(RadioGroupTest, ErrorInTheClickHandlerIsShownAndTheIndexStaysNew) {
+    group.onClick = [] { throw model::Erro(model::kOperacaoInvalida); };
+    clickItem(group, 1);
+    EXPECT_EQ(group.itemIndex(), 1);
+    EXPECT_EQ(recorded().errors, std::vector<std::string>{"Invalid floating point operation."});
+}
+
+TEST_F(RadioGroupTest, ItemsShareTheHeightBelowTheTitleInOneColumn) {
+    ASSERT_EQ(group.count(), 3);
+    const QRect r0 = group.itemWidget(0)->geometry();
+    const QRect r1 = group.itemWidget(1)->geometry();
+    const QRect r2 = group.itemWidget(2)->geometry();
+    for (const QRect& r : {r0, r1, r2}) {
+        EXPECT_EQ(r.left(), 8);
+        EXPECT_EQ(r.width(), r0.width());
+        EXPECT_EQ(r.height(), r0.height());
+        EXPECT_LE(r.right(), group.width() - 1);
+    }
+    EXPECT_EQ(r1.top() - r0.top(), r0.height());  // equal steps, no gaps
+    EXPECT_EQ(r2.top() - r1.top(), r0.height());
+    EXPECT_GE(r0.top(), group.fontMetrics().height());  // below the title
+    EXPECT_LE(r2.bottom(), group.height() - 1);
+    // Taller group, taller items.
+    plat::place(&group, 10, 10, 300, 160);
+    QApplication::processEvents();
+    EXPECT_GT(group.itemWidget(0)->height(), r0.height());
+
+    EXPECT_EQ(empty.count(), 0);
+    EXPECT_EQ(empty.itemWidget(0), nullptr);
+    EXPECT_EQ(empty.itemIndex(), -1);
+}
+
+// --- ComboBox ----------------------------------------------------------------
+
+const std::vector<std::string> kEntries = {"RG 58 C/U", "RGC 58 Celular", "RG 213/U", "Outro ..."};
+
+// A user's pick of entry i from the open list: the list is opened, the
+// entry highlighted and Enter pressed on it, as with the keyboard.
+void pick(ComboBox& combo, int i) {
+    combo.showPopup();
+    QAbstractItemView* view = combo.view();
+    ASSERT_TRUE(view->isVisible());
+    view->setCurrentIndex(combo.model()->index(i, 0));
+    QTest::keyClick(view, Qt::Key_Return);
+    ASSERT_FALSE(view->isVisible());
+}
+
+class ComboBoxTest : public PlatformTest {
+protected:
+    void SetUp() override {
+        PlatformTest::SetUp();
+        window.setClientSize(300, 100);
+        plat::place(&combo, 10, 10, 150, 21);
+        plat::place(&other, 10, 50, 100, 21);
+        combo.setInitialText("RG 58 C/U");
+        combo.onChange = [this] { seen.emplace_back(combo.itemIndex(), combo.text()); };
+        showActive(window);
+        combo.setFocus();
+    }
+    using Seen = std::vector<std::pair<int, std::string>>;
+    plat::Form window;
+    ComboBox combo{&window, kEntries};
+    plat::Edit other{&window};
+    Seen seen;  // index and text as each change event saw them
+};
+
+TEST_F(ComboBoxTest, StartsWithItsInitialTextAndNoEntry) {
+    EXPECT_EQ(combo.itemIndex(), -1);
+    EXPECT_EQ(combo.text(), "RG 58 C/U");
+    EXPECT_EQ(combo.maxVisibleItems(), 4);
+    EXPECT_TRUE(seen.empty());
+}
+
+TEST_F(ComboBoxTest, EveryPickRaisesTheEventAlsoOfTheSelectedEntry) {
+    pick(combo, 2);
+    pick(combo, 2);
+    pick(combo, 0);  // the entry whose text the field showed already
+    EXPECT_EQ(seen, (Seen{{2, "RG 213/U"}, {2, "RG 213/U"}, {0, "RG 58 C/U"}}));
+}
+
+TEST_F(ComboBoxTest, TypingLeavesNoEntrySelectedAndKeepsTheText) {
+    pick(combo, 1);
+    seen.clear();
+    QTest::keyClick(&combo, Qt::Key_End);
+    QTest::keyClicks(&combo, "x");
+    QTest::keyClick(&combo, Qt::Key_Backspace);
+    EXPECT_EQ(seen, (Seen{{-1, "RGC 58 Celularx"}, {-1, "RGC 58 Celular"}}));
+    EXPECT_EQ(combo.itemIndex(), -1);
+    // Picking the entry that was selected before typing is a change again.
+    pick(combo, 1);
+    EXPECT_EQ(seen.back(), (std::pair<int, std::string>{1, "RGC 58 Celular"}));
+}
+
+TEST_F(ComboBoxTest, EnterOrLeavingTheFieldDoesNotSelectAnEntryOfTheSameText) {
+    combo.setInitialText("RG 213/U");  // the text of entry 2, no entry selected
+    QTest::keyClick(&combo, Qt::Key_Return);
+    other.setFocus();
+    ASSERT_TRUE(other.hasFocus());
+    EXPECT_EQ(combo.itemIndex(), -1);
+
+    combo.setFocus();
+    QTest::keyClick(&combo, Qt::Key_End);
+    QTest::keyClick(&combo, Qt::Key_Backspace);
+    QTest::keyClicks(&combo, "U");  // typed back to an entry's text
+    QTest::keyClick(&combo, Qt::Key_Enter);
+    other.setFocus();
+    EXPECT_EQ(seen, (Seen{{-1, "RG 213/"}, {-1, "RG 213/U"}}));
+    EXPECT_EQ(combo.itemIndex(), -1);
+    EXPECT_EQ(combo.text(), "RG 213/U");
+}
+
+TEST_F(ComboBoxTest, SetItemIndexShowsTheEntryAndRaisesNothing) {
+    struct Step {
+        int index;
+        const char* text;
+    };
+    const Step steps[] = {{3, "Outro ..."}, {0, "RG 58 C/U"}, {-1, ""}, {2, "RG 213/U"}};
+    for (const Step& s : steps) {
+        combo.setItemIndex(s.index);
+        EXPECT_EQ(combo.itemIndex(), s.index);
+        EXPECT_EQ(combo.text(), s.text);
+    }
+    EXPECT_TRUE(seen.empty());
+
+    // The index already selected: nothing, not even the text.
+    QTest::keyClicks(&combo, "z");  // index -1, text "RG 213/Uz"
+    combo.setItemIndex(-1);
+    EXPECT_EQ(combo.text(), "RG 213/Uz");
+    // Back to the entry that was selected before typing: its text again.
+    combo.setItemIndex(2);
+    EXPECT_EQ(combo.text(), "RG 213/U");
+    EXPECT_EQ(seen.size(), 1u);  // only the typed "z"
+}
+
+TEST_F(ComboBoxTest, ArrowKeysPickTheNextEntry) {
+    pick(combo, 0);
+    seen.clear();
+    QTest::keyClick(&combo, Qt::Key_Down);
+    EXPECT_EQ(seen, (Seen{{1, "RGC 58 Celular"}}));
+}
+
+}  // namespace

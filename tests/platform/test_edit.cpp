@@ -1,0 +1,224 @@
+// The edit field: when its change event runs, nested changes, the key filter.
+
+#include <QApplication>
+#include <QClipboard>
+#include <QTest>
+#include <optional>
+
+#include "model/erro.h"
+#include "platform/controls.h"
+#include "support.h"
+
+namespace {
+
+using plat::Edit;
+
+class EditTest : public PlatformTest {
+protected:
+    void SetUp() override {
+        PlatformTest::SetUp();
+        window.setClientSize(300, 120);
+        plat::place(&a, 10, 10, 100, 21);
+        plat::place(&b, 10, 40, 100, 21);
+        plat::place(&c, 10, 70, 100, 21);
+        showActive(window);
+        a.setFocus();
+    }
+    // Every change event of a field, with the text the handler saw.
+    void record(Edit& e, std::vector<std::string>& seen) {
+        e.onChange = [&e, &seen] { seen.push_back(e.text()); };
+    }
+    plat::Form window;
+    Edit a{&window}, b{&window}, c{&window};
+    std::vector<std::string> seenA, seenB;
+};
+
+TEST_F(EditTest, EachTypedChangeRaisesOneEventThatSeesTheNewText) {
+    record(a, seenA);
+    QTest::keyClicks(&a, "12");
+    QTest::keyClick(&a, Qt::Key_Backspace);
+    QTest::keyClick(&a, Qt::Key_Left);  // moves the caret: no change
+    EXPECT_EQ(seenA, (std::vector<std::string>{"1", "12", "1"}));
+}
+
+TEST_F(EditTest, TextSetByCodeRaisesTheEventInsideTheCallOnlyWhenItDiffers) {
+    record(a, seenA);
+    a.setInitialText("5");  // start text: no event
+    EXPECT_EQ(a.text(), "5");
+    EXPECT_TRUE(seenA.empty());
+
+    struct Step {
+        const char* text;
+        std::vector<std::string> seenAfter;  // the events so far, checked as setText returns
+    };
+    const Step steps[] = {
+        {"5", {}},                      // the text it has: nothing
+        {"6", {"6"}},
+        {"6", {"6"}},
+        {"", {"6", ""}},
+        {"Potência", {"6", "", "Potência"}},  // UTF-8 both ways
+        {"Potência", {"6", "", "Potência"}},
+    };
+    for (const Step& s : steps) {
+        a.setText(s.text);
+        EXPECT_EQ(seenA, s.seenAfter) << s.text;
+        EXPECT_EQ(a.text(), s.text);
+    }
+
+    // Typing after code set the text still compares with the text shown.
+    QTest::keyClick(&a, Qt::Key_Backspace);
+    EXPECT_EQ(seenA.back(), "Potênci");
+}
+
+TEST_F(EditTest, ReplacingTheWholeTextInOneStepRaisesOneEventWhenItDiffers) {
+    // What a paste over a selection does; the scenario runner's settext.
+    record(a, seenA);
+    a.setInitialText("10");
+    for (const char* text : {"25", "25", "abc"}) {
+        a.selectAll();
+        a.insert(QString::fromUtf8(text));
+    }
+    EXPECT_EQ(seenA, (std::vector<std::string>{"25", "abc"}));
+}
+
+TEST_F(EditTest, NestedChangesEndWhenTheTextIsAlreadyThere) {
+    // Each field copies its text to the other; the copy back finds the same
+    // text and raises nothing.
+    a.onChange = [&] {
+        seenA.push_back(a.text());
+        b.setText(a.text());
+    };
+    b.onChange = [&] {
+        seenB.push_back(b.text());
+        a.setText(b.text());
+    };
+    QTest::keyClick(&a, Qt::Key_7);
+    EXPECT_EQ(seenA, std::vector<std::string>{"7"});
+    EXPECT_EQ(seenB, std::vector<std::string>{"7"});
+
+    b.setText("8");
+    EXPECT_EQ(seenA, (std::vector<std::string>{"7", "8"}));
+    EXPECT_EQ(seenB, (std::vector<std::string>{"7", "8"}));
+    EXPECT_EQ(a.text(), "8");
+}
+
+TEST_F(EditTest, AnErrorInANestedChangeEndsOnlyThatChange) {
+    std::vector<std::string> steps;
+    a.onChange = [&] {
+        steps.push_back("a begins");
+        b.setText(a.text());
+        steps.push_back("a goes on, b shows " + b.text());
+    };
+    b.onChange = [&] {
+        steps.push_back("b begins");
+        throw model::Erro("'x' is not a valid floating point value");
+    };
+    QTest::keyClick(&a, Qt::Key_X);
+    EXPECT_EQ(steps, (std::vector<std::string>{"a begins", "b begins", "a goes on, b shows x"}));
+    EXPECT_EQ(recorded().errors, std::vector<std::string>{"'x' is not a valid floating point value."});
+}
+
+// The main window's kind of filter: the characters of a signed decimal
+// number and Backspace pass, everything else is refused.
+void numberFilter(char32_t& key, std::vector<char32_t>& seen) {
+    seen.push_back(key);
+    const bool passes = key == 8 || key == U',' || key == U'-' || key == U'.' || (key >= U'0' && key <= U'9');
+    if (!passes) key = 0;
+}
+
+TEST_F(EditTest, KeyFilterSeesTheCharacterOfEachKeyAndRefusesByZero) {
+    struct Case {
+        const char* what;
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+        std::optional<char32_t> seen;  // none: the key is not a character and bypasses the filter
+        const char* textAfter;          // from "12", all selected
+    };
+    const Case cases[] = {
+        {"digit", Qt::Key_3, Qt::NoModifier, U'3', "3"},
+        {"letter", Qt::Key_A, Qt::NoModifier, U'a', "12"},
+        {"space", Qt::Key_Space, Qt::NoModifier, U' ', "12"},
+        {"backspace", Qt::Key_Backspace, Qt::NoModifier, 8, ""},
+        {"enter", Qt::Key_Return, Qt::NoModifier, 13, "12"},
+        {"keypad enter", Qt::Key_Enter, Qt::KeypadModifier, 13, "12"},
+        {"escape", Qt::Key_Escape, Qt::NoModifier, 27, "12"},
+        {"ctrl+a", Qt::Key_A, Qt::ControlModifier, 1, "12"},
+        {"ctrl+c", Qt::Key_C, Qt::ControlModifier, 3, "12"},
+        {"ctrl+q", Qt::Key_Q, Qt::ControlModifier, 17, "12"},
+        {"ctrl+v", Qt::Key_V, Qt::ControlModifier, 22, "12"},
+        {"ctrl+x", Qt::Key_X, Qt::ControlModifier, 24, "12"},
+        {"ctrl+z", Qt::Key_Z, Qt::ControlModifier, 26, "12"},
+        {"left", Qt::Key_Left, Qt::NoModifier, std::nullopt, "12"},
+        {"home", Qt::Key_Home, Qt::NoModifier, std::nullopt, "12"},
+        {"delete", Qt::Key_Delete, Qt::NoModifier, std::nullopt, ""},
+        {"shift", Qt::Key_Shift, Qt::ShiftModifier, std::nullopt, "12"},
+    };
+    std::vector<char32_t> seen;
+    a.onKeyPress = [&](char32_t& key) { numberFilter(key, seen); };
+    int changes = 0;
+    a.onChange = [&] { ++changes; };
+    for (const Case& c : cases) {
+        a.setInitialText("12");
+        a.selectAll();
+        QGuiApplication::clipboard()->setText("99");
+        seen.clear();
+        changes = 0;
+        recorded().beeps = 0;
+
+        QTest::keyClick(&a, c.key, c.mods);
+
+        const bool refused = c.seen && !(*c.seen == 8 || (*c.seen >= U'0' && *c.seen <= U'9'));
+        EXPECT_EQ(seen, c.seen ? std::vector<char32_t>{*c.seen} : std::vector<char32_t>{}) << c.what;
+        EXPECT_EQ(a.text(), c.textAfter) << c.what;
+        EXPECT_EQ(recorded().beeps, refused ? 1 : 0) << c.what;
+        EXPECT_EQ(changes, a.text() == "12" ? 0 : 1) << c.what;
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), "99") << c.what;  // no clipboard action
+    }
+}
+
+TEST_F(EditTest, KeyFilterLeavesTabToMoveTheFocus) {
+    std::vector<char32_t> seen;
+    a.onKeyPress = [&](char32_t& key) { numberFilter(key, seen); };
+    ASSERT_TRUE(a.hasFocus());
+    QTest::keyClick(&a, Qt::Key_Tab);
+    EXPECT_TRUE(seen.empty());
+    EXPECT_TRUE(b.hasFocus());
+    EXPECT_EQ(recorded().beeps, 0);
+}
+
+TEST_F(EditTest, KeyFilterMayReplaceTheCharacter) {
+    a.onKeyPress = [](char32_t& key) {
+        if (key == U',') key = U'.';
+    };
+    record(a, seenA);
+    QTest::keyClicks(&a, "1,5");
+    EXPECT_EQ(a.text(), "1.5");
+    EXPECT_EQ(seenA, (std::vector<std::string>{"1", "1.", "1.5"}));
+}
+
+TEST_F(EditTest, KeyFilterThatFailsShowsItsErrorAndTypesNothing) {
+    a.onKeyPress = [](char32_t&) { throw model::Erro("Filter broke"); };
+    record(a, seenA);
+    QTest::keyClick(&a, Qt::Key_5);
+    EXPECT_EQ(a.text(), "");
+    EXPECT_TRUE(seenA.empty());
+    EXPECT_EQ(recorded().errors, std::vector<std::string>{"Filter broke."});
+    EXPECT_EQ(recorded().beeps, 0);
+}
+
+TEST_F(EditTest, WithoutAFilterTheClipboardKeysWork) {
+    record(c, seenA);
+    c.setFocus();
+    c.setInitialText("12");
+    QTest::keyClick(&c, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(&c, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "12");
+    QTest::keyClick(&c, Qt::Key_End);
+    QTest::keyClick(&c, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(&c, Qt::Key_Escape);
+    EXPECT_EQ(c.text(), "1212");
+    EXPECT_EQ(seenA, std::vector<std::string>{"1212"});
+    EXPECT_EQ(recorded().beeps, 0);
+}
+
+}  // namespace
