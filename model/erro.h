@@ -10,8 +10,12 @@ namespace model {
 // message, in the error box by whoever dispatched the event.
 class Erro : public std::runtime_error {
 public:
-    explicit Erro(const std::string& mensagem) : std::runtime_error(mensagem) {}
-    std::string mensagem() const { return what(); }
+    explicit Erro(const std::string& mensagem) : std::runtime_error(mensagem), mensagem_(mensagem) {}
+    // The whole message; what() stops at a NUL that a refused text may hold.
+    std::string mensagem() const { return mensagem_; }
+
+private:
+    std::string mensagem_;
 };
 
 inline constexpr const char* kDivisaoPorZero = "Floating point division by zero";

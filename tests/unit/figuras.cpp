@@ -1,0 +1,80 @@
+#include "figuras.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <variant>
+
+namespace {
+
+// The place value of the last written digit of a decimal text such as
+// "62.66246" or "1.0e12".
+long double unidadeDoUltimoDigito(std::string_view texto)
+{
+    const auto posE = texto.find_first_of("eE");
+    const std::string_view mantissa = texto.substr(0, posE);
+    const auto ponto = mantissa.find('.');
+    const long decimais = ponto == std::string_view::npos ? 0 : static_cast<long>(mantissa.size() - ponto - 1);
+    const long expoente = posE == std::string_view::npos ? 0 : std::strtol(std::string(texto.substr(posE + 1)).c_str(), nullptr, 10);
+    return std::pow(10.0L, static_cast<long double>(expoente - decimais));
+}
+
+}  // namespace
+
+::testing::AssertionResult confereFigura(float valor, std::string_view figura)
+{
+    if (figura.starts_with("~")) {
+        const std::string_view texto = figura.substr(1);
+        const long double alvo = std::strtold(std::string(texto).c_str(), nullptr);
+        const long double margem = unidadeDoUltimoDigito(texto) / 2;
+        if (std::fabs(static_cast<long double>(valor) - alvo) <= margem) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "holds " << std::to_string(valor) << " (" << static_cast<double>(valor)
+                                             << "), expected " << figura << " within " << static_cast<double>(margem);
+    }
+    const float alvo = std::strtof(std::string(figura).c_str(), nullptr);
+    if (valor == alvo) return ::testing::AssertionSuccess();
+    char texto[64];
+    std::snprintf(texto, sizeof texto, "%.9g", static_cast<double>(valor));
+    return ::testing::AssertionFailure() << "holds the single " << texto << ", expected the single nearest to " << figura;
+}
+
+float valorDoCampo(const model::EstadoCalculo& e, std::string_view campo)
+{
+    for (const auto& c : model::camposEstado()) {
+        if (campo != c.nome) continue;
+        if (auto real = std::get_if<float model::EstadoCalculo::*>(&c.membro)) return e.**real;
+        return static_cast<float>(e.*std::get<std::int32_t model::EstadoCalculo::*>(c.membro));
+    }
+    ADD_FAILURE() << "no state field named " << campo;
+    return std::nanf("");
+}
+
+bool campoIgual(const model::EstadoCalculo& a, const model::EstadoCalculo& b, const model::CampoEstado& campo)
+{
+    if (auto real = std::get_if<float model::EstadoCalculo::*>(&campo.membro))
+        return std::memcmp(&(a.**real), &(b.**real), sizeof(float)) == 0;
+    const auto inteiro = std::get<std::int32_t model::EstadoCalculo::*>(campo.membro);
+    return a.*inteiro == b.*inteiro;
+}
+
+std::string nomeDoRotulo(engine::Rotulo r)
+{
+    static const char* const nomes[] = {
+        "Label1", "Label3", "Label4", "Label5", "Label6", "Label7", "Label8", "Label9", "Label10",
+        "Label11", "Label12", "Label13", "Label14", "Label15", "Label16", "Label17", "Label18",
+        "Label19", "Label20", "Label21", "Label22", "Label23", "Label24", "Label25", "Label26",
+        "Label27", "Label28",
+    };
+    return nomes[static_cast<int>(r)];
+}
+
+const std::vector<engine::Rotulo>& todosOsRotulos()
+{
+    static const std::vector<engine::Rotulo> rotulos = [] {
+        std::vector<engine::Rotulo> v;
+        for (int i = 0; i <= static_cast<int>(engine::Rotulo::Label28); ++i) v.push_back(static_cast<engine::Rotulo>(i));
+        return v;
+    }();
+    return rotulos;
+}
