@@ -88,7 +88,7 @@ int indice(const std::string& texto, int quantos)
 std::vector<char32_t> pontosDeCodigo(const std::string& texto)
 {
     std::vector<char32_t> pontos;
-    for (const QChar32 c : QString::fromStdString(texto).toUcs4()) pontos.push_back(c);
+    for (const auto c : QString::fromStdString(texto).toUcs4()) pontos.push_back(static_cast<char32_t>(c));
     return pontos;
 }
 
