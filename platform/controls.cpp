@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QProxyStyle>
@@ -11,6 +12,7 @@
 #include <QSignalBlocker>
 #include <QStyleFactory>
 #include <algorithm>
+#include <optional>
 
 #include "platform/application.h"
 
@@ -150,7 +152,8 @@ constexpr char32_t kBackspace = 8;
 
 // The characters a key press types, as the field's key filter sees them:
 // printable text as it is, and the keys that type a control character
-// (Backspace 8, Enter 13, Escape 27, Ctrl+A to Ctrl+Z 1 to 26). Empty for a
+// (Backspace 8, Enter 13, Escape 27, Ctrl+A to Ctrl+Z 1 to 26, Ctrl+Enter
+// 10, Ctrl+Backspace 127). Empty for a
 // key that types nothing (arrows, Home, Delete, Tab, a lone Shift, Alt
 // combinations, Ctrl with a key other than a letter); such keys bypass the
 // filter.
@@ -178,9 +181,14 @@ std::u32string typedCharacters(const QKeyEvent& e) {
         if (key >= Qt::Key_A && key <= Qt::Key_Z) return {static_cast<char32_t>(key - Qt::Key_A + 1)};
         return {};
     }
+    // A control code in the text of a named key (Delete gives 127 on some
+    // systems) types nothing; an event that carries only a character, with
+    // no key, types whatever it carries.
+    const bool characterOnly = key == 0 || key == Qt::Key_unknown;
     std::u32string typed;
     for (const char32_t c : e.text().toUcs4()) {
-        if (c < 0x20 || (c >= 0x7f && c < 0xa0)) return {};  // a control code: not a typed character
+        const bool control = c < 0x20 || (c >= 0x7f && c < 0xa0);
+        if (control && !characterOnly) return {};
         typed += c;
     }
     return typed;
@@ -225,24 +233,26 @@ void Edit::textWasEdited() {
     dispatch(onChange);
 }
 
-void Edit::keyPressEvent(QKeyEvent* e) {
-    const std::u32string typed = onKeyPress && !isReadOnly() ? typedCharacters(*e) : std::u32string{};
-    if (typed.empty()) {
-        QLineEdit::keyPressEvent(e);
-        return;
-    }
+namespace {
+
+// Gives each character to the key filter in turn. Returns the characters
+// to type, or nothing when they are exactly the ones given. A refused
+// character (set to 0) beeps; one whose filter failed has had its error
+// shown; neither is typed.
+std::optional<std::u32string> filterCharacters(const std::function<void(char32_t&)>& filter,
+                                               const std::u32string& typed) {
     std::u32string kept;
     bool altered = false;
     for (const char32_t c : typed) {
         char32_t key = c;
         bool filtered = false;
         dispatch([&] {
-            onKeyPress(key);
+            filter(key);
             filtered = true;
         });
-        if (!filtered) {  // the filter failed: its error has been shown, and the key types nothing
+        if (!filtered) {
             altered = true;
-        } else if (key == 0) {  // refused
+        } else if (key == 0) {
             Application::instance().beep();
             altered = true;
         } else {
@@ -250,19 +260,54 @@ void Edit::keyPressEvent(QKeyEvent* e) {
             kept += key;
         }
     }
-    if (!altered) {
+    if (!altered) return std::nullopt;
+    return kept;
+}
+
+}  // namespace
+
+void Edit::keyPressEvent(QKeyEvent* e) {
+    const std::u32string typed = onKeyPress && !isReadOnly() ? typedCharacters(*e) : std::u32string{};
+    if (typed.empty()) {
+        QLineEdit::keyPressEvent(e);
+        return;
+    }
+    const std::optional<std::u32string> kept = filterCharacters(onKeyPress, typed);
+    if (!kept) {
         QLineEdit::keyPressEvent(e);  // typing, Backspace, the clipboard keys as usual
         return;
     }
     e->accept();
     // Some character was refused or replaced: type what the filter left.
-    for (const char32_t key : kept) {
+    for (const char32_t key : *kept) {
         if (key == kBackspace)
             backspace();
         else if (key >= 0x20 && key != 0x7f)
             insert(QString::fromUcs4(&key, 1));
     }
     textWasEdited();  // no second event if the edits above already reported the change
+}
+
+void Edit::inputMethodEvent(QInputMethodEvent* e) {
+    const QString commit = e->commitString();
+    if (!onKeyPress || isReadOnly() || commit.isEmpty()) {
+        QLineEdit::inputMethodEvent(e);
+        return;
+    }
+    std::u32string typed;
+    for (const char32_t c : commit.toUcs4()) typed += c;
+    const std::optional<std::u32string> kept = filterCharacters(onKeyPress, typed);
+    if (!kept) {
+        QLineEdit::inputMethodEvent(e);
+        return;
+    }
+    QString allowed;
+    for (const char32_t key : *kept)
+        if (key >= 0x20 && key != 0x7f) allowed += QString::fromUcs4(&key, 1);
+    QInputMethodEvent filtered(e->preeditString(), e->attributes());
+    filtered.setCommitString(allowed, e->replacementStart(), e->replacementLength());
+    QLineEdit::inputMethodEvent(&filtered);
+    e->accept();
 }
 
 // ---------------------------------------------------------------------------

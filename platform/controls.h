@@ -78,6 +78,8 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    // Text composed through an input method goes through onKeyPress too.
+    void inputMethodEvent(QInputMethodEvent* e) override;
 
 private:
     void textWasEdited();

@@ -100,6 +100,8 @@ TEST_F(CaptionTest, SpeedButtonTakesNoFocusAndClicksThroughDispatch) {
 }
 
 TEST_F(CaptionTest, PlaceAndHint) {
+    plat::Panel panel(&window);
+    panel.setBackground(255, 255, 192);  // before the first hint changes the style
     plat::Edit edit(&window);
     plat::place(&edit, 120, 45, 41, 21);
     EXPECT_EQ(edit.geometry(), QRect(120, 45, 41, 21));
@@ -107,6 +109,7 @@ TEST_F(CaptionTest, PlaceAndHint) {
     EXPECT_EQ(edit.toolTip(), QString::fromUtf8("Deve ser maior que 1 kHz"));
     EXPECT_EQ(edit.toolTipDuration(), 2500);
     EXPECT_EQ(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 500);
+    EXPECT_EQ(panel.palette().color(panel.backgroundRole()), QColor(255, 255, 192));
 }
 
 }  // namespace

@@ -175,6 +175,13 @@ TEST_F(ComboBoxTest, TypingLeavesNoEntrySelectedAndKeepsTheText) {
     QTest::keyClick(&combo, Qt::Key_Backspace);
     EXPECT_EQ(seen, (Seen{{-1, "RGC 58 Celularx"}, {-1, "RGC 58 Celular"}}));
     EXPECT_EQ(combo.itemIndex(), -1);
+    // The whole text replaced in one step: an event only for another text.
+    for (const char* text : {"RGC 58 Celular", "RG 8"}) {
+        combo.lineEdit()->selectAll();
+        combo.lineEdit()->insert(QString::fromUtf8(text));
+    }
+    EXPECT_EQ(seen.back(), (std::pair<int, std::string>{-1, "RG 8"}));
+    EXPECT_EQ(seen.size(), 3u);
     // Picking the entry that was selected before typing is a change again.
     pick(combo, 1);
     EXPECT_EQ(seen.back(), (std::pair<int, std::string>{1, "RGC 58 Celular"}));

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QTest>
 #include <optional>
 
@@ -133,6 +134,7 @@ TEST_F(EditTest, KeyFilterSeesTheCharacterOfEachKeyAndRefusesByZero) {
         Qt::KeyboardModifiers mods;
         std::optional<char32_t> seen;  // none: the key is not a character and bypasses the filter
         const char* textAfter;          // from "12", all selected
+        QString text = {};              // the event's text, when not the one the key gives
     };
     const Case cases[] = {
         {"digit", Qt::Key_3, Qt::NoModifier, U'3', "3"},
@@ -152,6 +154,9 @@ TEST_F(EditTest, KeyFilterSeesTheCharacterOfEachKeyAndRefusesByZero) {
         {"home", Qt::Key_Home, Qt::NoModifier, std::nullopt, "12"},
         {"delete", Qt::Key_Delete, Qt::NoModifier, std::nullopt, ""},
         {"shift", Qt::Key_Shift, Qt::ShiftModifier, std::nullopt, "12"},
+        {"delete giving 127", Qt::Key_Delete, Qt::NoModifier, std::nullopt, "", QString(QChar(127))},
+        {"character 9, no key", Qt::Key_unknown, Qt::NoModifier, 9, "12", QString(QChar(9))},
+        {"character é, no key", Qt::Key_unknown, Qt::NoModifier, U'é', "12", QString::fromUtf8("é")},
     };
     std::vector<char32_t> seen;
     a.onKeyPress = [&](char32_t& key) { numberFilter(key, seen); };
@@ -165,7 +170,10 @@ TEST_F(EditTest, KeyFilterSeesTheCharacterOfEachKeyAndRefusesByZero) {
         changes = 0;
         recorded().beeps = 0;
 
-        QTest::keyClick(&a, c.key, c.mods);
+        if (c.text.isEmpty())
+            QTest::keyClick(&a, c.key, c.mods);
+        else
+            QTest::sendKeyEvent(QTest::Click, &a, c.key, c.text, c.mods);
 
         const bool refused = c.seen && !(*c.seen == 8 || (*c.seen >= U'0' && *c.seen <= U'9'));
         EXPECT_EQ(seen, c.seen ? std::vector<char32_t>{*c.seen} : std::vector<char32_t>{}) << c.what;
@@ -184,6 +192,19 @@ TEST_F(EditTest, KeyFilterLeavesTabToMoveTheFocus) {
     EXPECT_TRUE(seen.empty());
     EXPECT_TRUE(b.hasFocus());
     EXPECT_EQ(recorded().beeps, 0);
+}
+
+TEST_F(EditTest, KeyFilterAlsoSeesTextFromAnInputMethod) {
+    std::vector<char32_t> seen;
+    a.onKeyPress = [&](char32_t& key) { numberFilter(key, seen); };
+    record(a, seenA);
+    QInputMethodEvent composed;
+    composed.setCommitString(QString::fromUtf8("é5"));
+    QApplication::sendEvent(&a, &composed);
+    EXPECT_EQ(seen, (std::vector<char32_t>{U'é', U'5'}));
+    EXPECT_EQ(a.text(), "5");
+    EXPECT_EQ(seenA, std::vector<std::string>{"5"});
+    EXPECT_EQ(recorded().beeps, 1);
 }
 
 TEST_F(EditTest, KeyFilterMayReplaceTheCharacter) {
