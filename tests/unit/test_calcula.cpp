@@ -101,6 +101,11 @@ const CasoCalculo kRecalculos[] = {
               "independent: 166.5 m -> 166,50 and 333 m -> 333,00",
      .ajuste = [](E& e, J&) { e.frequencia = 0.3f; },
      .legendas = {{R::Label6, "166,50 m"}, {R::Label7, "333,00 m"}, {R::Label9, "1000,00 m"}}},
+    {.nome = "ExatamenteMilMetrosFicaEmMetros",
+     .fonte = "independent: velocity factor 0.625 at 0.046875 MHz (both exact singles) makes the quarter wave "
+              "exactly 1000 m, which is not above 1000; the half wave, 2000 m, and the wavelength, 6400 m, are",
+     .ajuste = [](E& e, J&) { e.fatorVelocidade = 0.625f; e.frequencia = 0.046875f; },
+     .legendas = {{R::Label5, "62,5 %"}, {R::Label6, "1000,00 m"}, {R::Label7, "2,00 km"}, {R::Label9, "6,40 km"}}},
     {.nome = "Ganho10dBi",
      .fonte = "documented: e^(10 / 4.343) is stored as 9.9997072, not 10",
      .ajuste = [](E& e, J&) { e.ganhoDbi = 10; },

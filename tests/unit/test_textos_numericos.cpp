@@ -172,6 +172,7 @@ struct Recusa {
 const std::vector<Recusa>& leiturasRecusadas()
 {
     static const std::vector<Recusa> casos = {
+        {"abc", "documented: the message names the whole text"},
         {"12.5", "documented: the other separator ends the number"},
         {"1,2,3", "documented: a second separator"},
         {"5-", "documented: a trailing sign"},
