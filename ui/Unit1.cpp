@@ -1,5 +1,7 @@
 #include "ui/Unit1.h"
 
+#include <QFont>
+
 #include "engine/calcula.h"
 #include "model/aritmetica.h"
 #include "model/catalogo_cabos.h"
@@ -100,6 +102,7 @@ void TForm1::criaPaineisDeEntrada()
     RadioGroup4 = novoGrupoOpcoes(this, "RadioGroup4", 560, 112, 185, 49, "",
                                   {"ROE no TX  e  na antena", "Potências no TX  e  na antena"});
     RadioGroup4->setEnabled(false);
+    ajustaItensDasOpcoes();
 
     Panel9 = novoPainel(this, "Panel9", 672, 176, 81, 73, true, true);
     SpeedButton1 = novoBotao(Panel9, "SpeedButton1", 8, 8, 65, 25, "Ajuda");
@@ -206,6 +209,22 @@ void TForm1::criaResultados()
     novoTexto(GroupBox5, "StaticText59", 16, 48, 123, 17, "Rendimento do sistema =",
               "Relação da potência irradiada / potência do transmissor ");
     Label25 = novoRotulo(GroupBox5, "Label25", 144, 48, 46, 13, "Label25", true);
+}
+
+void TForm1::ajustaItensDasOpcoes()
+{
+    // The option texts run up to the alternative groups beside them: a
+    // tighter gap after the round button and slightly closer letters keep
+    // the longest one clear of them; the alternative groups are opaque, so
+    // nothing shows through them whatever the font.
+    for (int i = 0; i < RadioGroup1->count(); ++i) {
+        QWidget* item = RadioGroup1->itemWidget(i);
+        item->setStyleSheet("QRadioButton { spacing: 3px; }");
+        QFont fonte = item->font();
+        fonte.setLetterSpacing(QFont::PercentageSpacing, 98);
+        item->setFont(fonte);
+    }
+    for (plat::RadioGroup* g : {RadioGroup2, RadioGroup3, RadioGroup4}) g->setAutoFillBackground(true);
 }
 
 void TForm1::ligaEventos()
