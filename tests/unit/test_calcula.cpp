@@ -4,9 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
+#include <optional>
+#include <string>
 
 #include "casos_calculo.h"
+#include "model/textos_numericos.h"
 
 namespace {
 
@@ -275,8 +280,8 @@ const CasoCalculo kRecalculos[] = {
               "whatever Edit11 shows; independent: only option 2's inputs change, to 1.91253209, 3, 62.6624565 "
               "and 15.6656141",
      .ajuste = [](E& e, J& j) { swrDaAntena3(e, j); seleciona(j, 1, 1); },
-     .valores = {{"swrTxOpc2", "1.91253209"}, {"swrAntenaOpc2", "3"}, {"potDiretaAntenaOpc2", "62.6624565"},
-                 {"potRefletidaAntenaOpc2", "15.6656141"}},
+     .valores = {{"potRefletidaTx", "9.8164587"}, {"swrTxOpc2", "1.91253209"}, {"swrAntenaOpc2", "3"},
+                 {"potDiretaAntenaOpc2", "62.6624565"}, {"potRefletidaAntenaOpc2", "15.6656141"}},
      .outrosCamposMantidos = true,
      .textoEdit11 = "0"},
 };
@@ -286,5 +291,73 @@ class Recalculo : public ::testing::TestWithParam<CasoCalculo> {};
 TEST_P(Recalculo, DeixaOsValoresEAsLegendasEsperados) { executaCaso(GetParam(), Alcance::Calcula); }
 
 INSTANTIATE_TEST_SUITE_P(Casos, Recalculo, ::testing::ValuesIn(kRecalculos), nomeDoCaso);
+
+// Keeps the state and the captions as they are when the outermost text write
+// into Edit11 returns, that is when the nested recalculation has finished.
+class JanelaQueGuardaORecalculoInterno : public FakeJanela {
+public:
+    using FakeJanela::FakeJanela;
+
+    void defineTextoCampo(engine::Campo c, const std::string& t) override
+    {
+        const int antes = execucoesEdit11;
+        ++profundidade;
+        FakeJanela::defineTextoCampo(c, t);
+        --profundidade;
+        if (profundidade == 0 && execucoesEdit11 > antes) {
+            estadoInterno = estado;
+            legendasInternas = legendas;
+        }
+    }
+
+    int profundidade = 0;
+    std::optional<E> estadoInterno;
+    std::map<R, std::string> legendasInternas;
+};
+
+// After the nested run the outer run copies into option 2's inputs what the
+// nested run left (its results section included) and recomputes the same
+// results: every other field and every caption ends as the nested run left it.
+TEST(RecalculoAninhado, OExternoContinuaDoEstadoDoInterno)
+{
+    struct Caso {
+        const char* digitado;
+        float valor;
+        bool aninhado;
+        const char* fonte;
+    };
+    const Caso casos[] = {
+        {"70", 70, true, "documented: 70 W starts one nested run; the outer run goes on from its state"},
+        {"39,27", 39.27f, false, "documented: the limit typed exactly starts none"},
+    };
+    const std::pair<const char*, float E::*> copias[] = {
+        {"potRefletidaAntenaOpc2", &E::potRefletidaAntena}, {"potDiretaAntenaOpc2", &E::potDiretaAntena},
+        {"swrTxOpc2", &E::swrTx}, {"swrAntenaOpc2", &E::swrAntena}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.fonte);
+        model::defineSeparadorDecimal(",");
+        E e;
+        model::atribuiValoresIniciais(e);
+        JanelaQueGuardaORecalculoInterno j(e);
+        j.recalcula();
+        seleciona(j, 1, 1);
+        j.textos[engine::Campo::Edit11] = c.digitado;
+        e.potRefletidaTx = c.valor;
+        j.recalcula();
+        ASSERT_TRUE(j.erros.empty());
+        ASSERT_EQ(j.estadoInterno.has_value(), c.aninhado);
+        if (!c.aninhado) continue;
+        const E& interno = *j.estadoInterno;
+        for (const auto& [copia, origem] : copias)
+            EXPECT_EQ(valorDoCampo(e, copia), interno.*origem) << copia << " copies the nested run's final value";
+        for (const auto& campo : model::camposEstado()) {
+            const bool copia = std::any_of(std::begin(copias), std::end(copias),
+                                           [&](const auto& p) { return std::string_view(p.first) == campo.nome; });
+            if (copia) continue;
+            EXPECT_TRUE(campoIgual(e, interno, campo)) << campo.nome;
+        }
+        EXPECT_EQ(j.legendas, j.legendasInternas);
+    }
+}
 
 }  // namespace
