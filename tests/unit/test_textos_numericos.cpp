@@ -338,11 +338,16 @@ TEST(TextoInteiro, DigitosSemZerosNemAgrupamento)
     struct Caso {
         std::int32_t n;
         const char* texto;
+        const char* fonte;
     };
-    const Caso casos[] = {{0, "0"}, {101, "101"}, {-5, "-5"},
-                          {std::numeric_limits<std::int32_t>::min(), "-2147483648"},
-                          {std::numeric_limits<std::int32_t>::max(), "2147483647"}};
-    for (const auto& c : casos) EXPECT_EQ(model::textoInteiro(c.n), c.texto);
+    const Caso casos[] = {
+        {0, "0", "independent: zero has one digit"},
+        {101, "101", "documented start-up capacitance"},
+        {-5, "-5", "documented: a minus sign first"},
+        {std::numeric_limits<std::int32_t>::min(), "-2147483648", "independent: the smallest integer"},
+        {std::numeric_limits<std::int32_t>::max(), "2147483647", "independent: no grouping"},
+    };
+    for (const auto& c : casos) EXPECT_EQ(model::textoInteiro(c.n), c.texto) << c.fonte;
 }
 
 // ---------------------------------------------------------------- separator
