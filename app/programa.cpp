@@ -8,6 +8,7 @@
 
 #include "model/textos_numericos.h"
 #include "platform/application.h"
+#include "platform/controls.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
@@ -44,6 +45,7 @@ void leSeparadorDoLocal()
 void preparaAplicacao(QApplication& aplicacao, const char* caminhoDoPrograma)
 {
     plat::Application::instance().setTitleFromProgramPath(caminhoDoPrograma ? caminhoDoPrograma : "");
+    plat::installStyle(aplicacao);
     // Liberation Sans at 11 pixels has close to the metrics the layout was drawn for.
     QFont fonte("Liberation Sans");
     fonte.setPixelSize(11);

@@ -76,7 +76,7 @@ std::string titleFromProgramPath(std::string_view path) {
     name = name.substr(0, name.find('.'));
     const QString q = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
     if (q.isEmpty()) return {};
-    return (q.left(1).toUpper() + q.mid(1).toLower()).toStdString();
+    return (q.left(1) + q.mid(1).toLower()).toStdString();
 }
 
 std::string errorBoxText(const std::string& message) {

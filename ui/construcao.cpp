@@ -33,7 +33,10 @@ plat::StaticText* novoTexto(QWidget* pai, const char* nome, int l, int t, int w,
 plat::Label* novoRotulo(QWidget* pai, const char* nome, int l, int t, int w, int h, const std::string& legenda,
                         bool negrito)
 {
-    return nomeia(new plat::Label(pai, legenda, negrito), nome, l, t, w, h);
+    // A label sizes itself to its caption; the layout gives its corner.
+    auto* r = nomeia(new plat::Label(pai, legenda, negrito), nome, l, t, w, h);
+    r->adjustSize();
+    return r;
 }
 
 plat::Panel* novoPainel(QWidget* pai, const char* nome, int l, int t, int w, int h, bool visivel,

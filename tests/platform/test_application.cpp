@@ -19,17 +19,17 @@ using plat::dispatch;
 
 TEST(Title, FromProgramPath) {
     // The file name without its directory and without everything from its
-    // first "."; first letter upper case, every other lower case.
+    // first "."; the first letter as it is, every other in lower case.
     struct Case {
         const char* path;
         const char* title;
     };
     const Case cases[] = {
         {"/usr/bin/CALC.EXE", "Calc"},
-        {"vatrel", "Vatrel"},
-        {"./build/app/vatrel", "Vatrel"},
+        {"vatrel", "vatrel"},
+        {"./build/app/Vatrel", "Vatrel"},
         {"/opt/VaTrel.v2.bin", "Vatrel"},          // cut at the first "."
-        {"/home/a.b/PROG", "Prog"},                 // dots in a directory do not count
+        {"/home/a.b/pROG", "prog"},                 // dots in a directory do not count
         {"/usr/bin/ÉTÉ.EXE", "Été"},               // letters beyond ASCII too
         {"/usr/bin/.hidden", ""},                   // nothing before the first "."
         {"", ""},

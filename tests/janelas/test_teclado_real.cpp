@@ -1,0 +1,139 @@
+// Typing into the real main window through Qt's key events: the key filter,
+// the change handlers, Tab, and the real error box.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <string>
+#include <vector>
+
+#include "app/programa.h"
+#include "model/textos_numericos.h"
+#include "platform/application.h"
+#include "ui/Unit1.h"
+
+namespace {
+
+struct CaixaVista {
+    std::string titulo;
+    std::string texto;
+    bool iconeDeParada = false;
+    int botoes = 0;
+};
+
+class JanelaReal : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        app::preparaAplicacao(*qApp, "/usr/bin/vatrel");
+        model::defineSeparadorDecimal(",");
+        app::criaJanelas();
+        Form1->show();
+        QApplication::setActiveWindow(Form1);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
+    }
+    static void TearDownTestSuite() { app::destroiJanelas(); }
+
+    void SetUp() override
+    {
+        bipes = 0;
+        plat::SystemServices s;
+        s.beep = [this] { ++bipes; };
+        plat::Application::instance().setServices(s);
+    }
+
+    // Replaces the whole text of a field by typing it key by key.
+    static void digitaTudo(QLineEdit* campo, const char* texto)
+    {
+        campo->setFocus();
+        campo->selectAll();
+        QTest::keyClick(campo, Qt::Key_Backspace);
+        QTest::keyClicks(campo, texto);
+    }
+
+    int bipes = 0;
+};
+
+// Worked figure: the start values with an antenna SWR of 3 give 1,91 / 1 at the transmitter.
+TEST_F(JanelaReal, TypedDigitsRecalculateAtOnce)
+{
+    digitaTudo(Form1->Edit4, "3");
+    EXPECT_EQ(Form1->Label18->caption(), "1,91 / 1");
+    EXPECT_EQ(Form1->Label13->caption(), "0,250");
+    digitaTudo(Form1->Edit4, "1");
+    EXPECT_EQ(Form1->Label18->caption(), "1,00 / 1");
+    EXPECT_EQ(bipes, 0);
+}
+
+// Letters, a blank, Enter and the clipboard shortcuts are refused with a beep.
+TEST_F(JanelaReal, KeyFilterRefusesAndBeeps)
+{
+    struct Tecla {
+        Qt::Key tecla;
+        Qt::KeyboardModifiers mods;
+    };
+    const Tecla recusadas[] = {{Qt::Key_X, Qt::NoModifier},       {Qt::Key_Space, Qt::NoModifier},
+                               {Qt::Key_Return, Qt::NoModifier},  {Qt::Key_C, Qt::ControlModifier},
+                               {Qt::Key_V, Qt::ControlModifier}, {Qt::Key_X, Qt::ControlModifier}};
+    Form1->Edit1->setFocus();
+    Form1->Edit1->end(false);
+    for (const auto& t : recusadas) QTest::keyClick(Form1->Edit1, t.tecla, t.mods);
+    EXPECT_EQ(bipes, 6);
+    EXPECT_EQ(Form1->Edit1->text(), "146");
+}
+
+// Tab still moves focus in tab order while the filter is on.
+TEST_F(JanelaReal, TabMovesFocusInTabOrder)
+{
+    Form1->Edit1->setFocus();
+    QTest::keyClick(Form1->Edit1, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), Form1->Edit2);
+    QTest::keyClick(Form1->Edit2, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), Form1->Edit3);
+    EXPECT_EQ(bipes, 0);
+}
+
+// A refused text shows the real error box: the program's title, the message
+// with its full stop, a stop icon, one OK button; the field keeps the text.
+TEST_F(JanelaReal, RefusedTextShowsTheErrorBox)
+{
+    plat::Application::instance().setServices({});  // the real box
+    std::vector<CaixaVista> vistas;
+    QTimer fechaCaixas;
+    QObject::connect(&fechaCaixas, &QTimer::timeout, [&] {
+        if (auto* caixa = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            vistas.push_back({caixa->windowTitle().toStdString(), caixa->text().toStdString(),
+                              caixa->icon() == QMessageBox::Critical, static_cast<int>(caixa->buttons().size())});
+            caixa->button(QMessageBox::Ok)->click();
+        }
+    });
+    fechaCaixas.start(10);
+
+    Form1->Edit1->setFocus();
+    Form1->Edit1->end(false);
+    QTest::keyClick(Form1->Edit1, Qt::Key_Minus);
+    fechaCaixas.stop();
+
+    ASSERT_EQ(vistas.size(), 1u);
+    EXPECT_EQ(vistas[0].titulo, "vatrel");
+    EXPECT_EQ(vistas[0].texto, "'146-' is not a valid floating point value.");
+    EXPECT_TRUE(vistas[0].iconeDeParada);
+    EXPECT_EQ(vistas[0].botoes, 1);
+    EXPECT_EQ(Form1->Edit1->text(), "146-");
+    // The program goes on: deleting the sign recalculates normally.
+    QTest::keyClick(Form1->Edit1, Qt::Key_Backspace);
+    EXPECT_EQ(Form1->Label9->caption(), "2,05 m");
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication aplicacao(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
