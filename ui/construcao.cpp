@@ -1,5 +1,8 @@
 #include "ui/construcao.h"
 
+#include <QFont>
+#include <algorithm>
+
 namespace ui {
 
 namespace {
@@ -10,6 +13,18 @@ W* nomeia(W* w, const char* nome, int l, int t, int wd, int h)
     w->setObjectName(nome);
     plat::place(w, l, t, wd, h);
     return w;
+}
+
+// Our font runs a few per cent wider than the one the layout was drawn with
+// on some long lines; letters set slightly closer keep such a caption within
+// the width the layout gives it, so nothing beside it is overlapped or clipped.
+void cabeNaLarguraDoProjeto(QWidget* w, int larguraDoProjeto)
+{
+    const int largura = w->sizeHint().width();
+    if (largura <= larguraDoProjeto || largura <= 0) return;
+    QFont fonte = w->font();
+    fonte.setLetterSpacing(QFont::PercentageSpacing, std::max(94.0, 100.0 * larguraDoProjeto / largura));
+    w->setFont(fonte);
 }
 
 }  // namespace
@@ -25,6 +40,7 @@ plat::StaticText* novoTexto(QWidget* pai, const char* nome, int l, int t, int w,
                             const std::string& dica)
 {
     auto* s = nomeia(new plat::StaticText(pai, legenda), nome, l, t, w, h);
+    cabeNaLarguraDoProjeto(s, w);
     s->resize(s->sizeHint().width(), h);
     if (!dica.empty()) plat::setHint(s, dica);
     return s;
