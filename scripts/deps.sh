@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what building, running and testing need on Debian 12, as root.
-# Skips apt-get entirely when everything is already there.
+# Skips apt-get entirely when everything is already there. Extra package names
+# given as arguments are installed too (scripts/sanitize.sh adds clang's).
 set -euo pipefail
 
 packages=(
@@ -8,6 +9,7 @@ packages=(
   qt6-base-dev qt6-qpa-plugins libqt6test6
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-liberation
+  "$@"
 )
 
 missing=()
