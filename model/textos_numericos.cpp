@@ -74,7 +74,7 @@ void arredonda(Expansao& x, int k)
             if (i >= 0) {
                 ++x.digitos[static_cast<std::size_t>(i)];
             } else {
-                x.digitos = "1";
+                x.digitos.assign(1, '1');  // not = "1": GCC 12 -O3 warns falsely (-Wrestrict) on that
                 ++x.expoente;
             }
         }
