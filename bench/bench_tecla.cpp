@@ -1,0 +1,110 @@
+// One keystroke in the frequency field of the real main window, on Qt's
+// offscreen platform: from the key event to the last result label written.
+// The change handler runs inside the key event, so when QTest::keyClick
+// returns every label holds its new caption.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QTest>
+#include <chrono>
+#include <cstdio>
+#include <string>
+
+#include "app/programa.h"
+#include "model/textos_numericos.h"
+#include "resumo_mediana.h"
+#include "ui/Unit1.h"
+
+namespace {
+
+using Relogio = std::chrono::steady_clock;
+
+// Alternates typing a digit at the end of the frequency and deleting it, so
+// the text, and with it every length and loss, changes on each keystroke.
+void digitaOuApaga(bool digita)
+{
+    QTest::keyClick(Form1->Edit1, digita ? Qt::Key_5 : Qt::Key_Backspace);
+}
+
+// Only the key event is timed; the repaints it scheduled run untimed after it.
+void BM_teclaNaFrequencia(benchmark::State& st)
+{
+    bool digita = true;
+    for (auto _ : st) {
+        const auto inicio = Relogio::now();
+        digitaOuApaga(digita);
+        const auto fim = Relogio::now();
+        st.SetIterationTime(std::chrono::duration<double>(fim - inicio).count());
+        digita = !digita;
+        QCoreApplication::processEvents();
+    }
+    if (!digita) digitaOuApaga(false);
+}
+BENCHMARK(BM_teclaNaFrequencia)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->MinTime(0.5)
+    ->Repetitions(15)
+    ->ReportAggregatesOnly(true);
+
+// For comparison: the key event and the repaint of the window that follows.
+void BM_teclaNaFrequenciaComPintura(benchmark::State& st)
+{
+    bool digita = true;
+    for (auto _ : st) {
+        digitaOuApaga(digita);
+        QCoreApplication::processEvents();
+        digita = !digita;
+    }
+    if (!digita) digitaOuApaga(false);
+}
+BENCHMARK(BM_teclaNaFrequenciaComPintura)
+    ->Unit(benchmark::kMicrosecond)
+    ->MinTime(0.5)
+    ->Repetitions(15)
+    ->ReportAggregatesOnly(true);
+
+// The benchmarks above must really recalculate: a digit typed into the
+// frequency changes the quarter-wave length, and deleting it restores it.
+bool tecladoRecalcula()
+{
+    const std::string antes = Form1->Label6->caption();
+    digitaOuApaga(true);
+    const std::string depois = Form1->Label6->caption();
+    digitaOuApaga(false);
+    if (depois == antes || Form1->Label6->caption() != antes || Form1->Edit1->text() != "146") {
+        std::fprintf(stderr, "a keystroke in the frequency field did not recalculate (Label6: %s, %s)\n",
+                     antes.c_str(), depois.c_str());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication aplicacao(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+
+    app::preparaAplicacao(aplicacao, "/usr/bin/vatrel");
+    app::criaJanelas();
+    Form1->show();
+    QApplication::setActiveWindow(Form1);
+    if (!QTest::qWaitForWindowActive(Form1)) {
+        std::fprintf(stderr, "the main window did not become active\n");
+        return 1;
+    }
+    Form1->Edit1->setFocus();
+    Form1->Edit1->end(false);
+    if (!tecladoRecalcula()) return 1;
+
+    ResumoMediana relatorio(1e-3);
+    benchmark::RunSpecifiedBenchmarks(&relatorio);
+    const bool dentro = relatorio.resume();
+    benchmark::Shutdown();
+    app::destroiJanelas();
+    return dentro ? 0 : 2;
+}
