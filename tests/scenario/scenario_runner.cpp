@@ -6,276 +6,14 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QKeyEvent>
-#include <QRadioButton>
-#include <QTest>
-#include <cstdio>
 #include <fstream>
 #include <iostream>
-#include <map>
-#include <optional>
-#include <sstream>
-#include <stdexcept>
 #include <string>
-#include <vector>
 
 #include "app/programa.h"
-#include "linha_script.h"
-#include "model/estado_calculo.h"
 #include "model/textos_numericos.h"
-#include "platform/application.h"
+#include "roteiro.h"
 #include "ui/Unit1.h"
-#include "ui/Unit2.h"
-#include "ui/Unit3.h"
-#include "ui/Unit4.h"
-
-namespace {
-
-// A script the runner cannot understand.
-struct ScriptInvalido : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
-struct FimDaExecucao {};
-
-void imprime(const std::string& linha)
-{
-    std::cout << linha << '\n';
-    std::cout.flush();
-}
-
-plat::Form* janela(const std::string& nome)
-{
-    static const std::map<std::string, plat::Form**> janelas = {
-        {"Form1", reinterpret_cast<plat::Form**>(&Form1)},
-        {"Form2", reinterpret_cast<plat::Form**>(&Form2)},
-        {"Form3", reinterpret_cast<plat::Form**>(&Form3)},
-        {"Form4", reinterpret_cast<plat::Form**>(&Form4)},
-    };
-    const auto it = janelas.find(nome);
-    if (it == janelas.end()) throw ScriptInvalido("unknown window '" + nome + "'");
-    return *it->second;
-}
-
-template <typename W>
-W* controle(const std::string& alvo)
-{
-    const auto ponto = alvo.find('.');
-    if (ponto == std::string::npos) throw ScriptInvalido("'" + alvo + "' names no control");
-    plat::Form* form = janela(alvo.substr(0, ponto));
-    const std::string nome = alvo.substr(ponto + 1);
-    auto* w = nome.empty() ? nullptr : form->findChild<W*>(QString::fromStdString(nome));
-    if (!w) throw ScriptInvalido("no control '" + alvo + "' of this kind");
-    return w;
-}
-
-bool alcancavel(const QWidget* w) { return w->isVisible() && w->isEnabled(); }
-
-int indice(const std::string& texto, int quantos)
-{
-    std::size_t lidos = 0;
-    int i = -1;
-    try {
-        i = std::stoi(texto, &lidos);
-    } catch (const std::exception&) {
-        lidos = 0;
-    }
-    if (texto.empty() || lidos != texto.size() || i < 0 || i >= quantos)
-        throw ScriptInvalido("item index '" + texto + "' is outside the items");
-    return i;
-}
-
-std::vector<char32_t> pontosDeCodigo(const std::string& texto)
-{
-    std::vector<char32_t> pontos;
-    for (const auto c : QString::fromStdString(texto).toUcs4()) pontos.push_back(static_cast<char32_t>(c));
-    return pontos;
-}
-
-void enviaTecla(QWidget* w, int tecla, Qt::KeyboardModifiers mods, const QString& texto)
-{
-    QKeyEvent aperta(QEvent::KeyPress, tecla, mods, texto);
-    QCoreApplication::sendEvent(w, &aperta);
-    QKeyEvent solta(QEvent::KeyRelease, tecla, mods, texto);
-    QCoreApplication::sendEvent(w, &solta);
-}
-
-QLineEdit* campoDeTexto(const std::string& alvo)
-{
-    const auto ponto = alvo.find('.');
-    const std::string nome = ponto == std::string::npos ? "" : alvo.substr(ponto + 1);
-    if (nome.rfind("ComboBox", 0) == 0) return controle<plat::ComboBox>(alvo)->lineEdit();
-    return controle<plat::Edit>(alvo);
-}
-
-void digita(const std::string& alvo, const std::string& caracteres)
-{
-    QLineEdit* campo = campoDeTexto(alvo);
-    if (!alcancavel(campo)) return;
-    for (char32_t c : pontosDeCodigo(caracteres)) {
-        campo->end(false);
-        const int tecla = c >= 0x20 && c < 0x7f ? static_cast<int>(QChar::toUpper(c)) : Qt::Key_unknown;
-        enviaTecla(campo, tecla, Qt::NoModifier, QString::fromUcs4(&c, 1));
-    }
-}
-
-void substituiTexto(const std::string& alvo, const std::string& texto)
-{
-    QLineEdit* campo = campoDeTexto(alvo);
-    if (!alcancavel(campo) || campo->text().toStdString() == texto) return;
-    campo->selectAll();
-    campo->insert(QString::fromStdString(texto));
-}
-
-void apertaTecla(const std::string& alvo, const std::string& nome)
-{
-    struct Tecla {
-        int tecla;
-        Qt::KeyboardModifiers mods;
-        QString texto;
-    };
-    static const std::map<std::string, Tecla> teclas = {
-        {"Backspace", {Qt::Key_Backspace, Qt::NoModifier, QString(QChar(8))}},
-        {"Enter", {Qt::Key_Return, Qt::NoModifier, QString(QChar(13))}},
-        {"Escape", {Qt::Key_Escape, Qt::NoModifier, QString(QChar(27))}},
-        {"Space", {Qt::Key_Space, Qt::NoModifier, QStringLiteral(" ")}},
-        {"Ctrl+C", {Qt::Key_C, Qt::ControlModifier, QString(QChar(3))}},
-        {"Ctrl+V", {Qt::Key_V, Qt::ControlModifier, QString(QChar(22))}},
-        {"Ctrl+X", {Qt::Key_X, Qt::ControlModifier, QString(QChar(24))}},
-    };
-    const auto it = teclas.find(nome);
-    if (it == teclas.end()) throw ScriptInvalido("unknown key '" + nome + "'");
-    QLineEdit* campo = controle<plat::Edit>(alvo);
-    if (!alcancavel(campo)) return;
-    campo->end(false);
-    enviaTecla(campo, it->second.tecla, it->second.mods, it->second.texto);
-}
-
-void clica(const std::string& alvo, const std::string& argumento)
-{
-    const auto ponto = alvo.find('.');
-    const std::string nome = ponto == std::string::npos ? "" : alvo.substr(ponto + 1);
-    if (nome.rfind("RadioGroup", 0) == 0) {
-        auto* grupo = controle<plat::RadioGroup>(alvo);
-        const int i = indice(argumento, grupo->count());
-        if (!alcancavel(grupo)) return;
-        if (auto* botao = qobject_cast<QAbstractButton*>(grupo->itemWidget(i))) botao->click();
-        return;
-    }
-    auto* texto = controle<plat::StaticText>(alvo);
-    if (!alcancavel(texto)) return;
-    QTest::mouseClick(texto, Qt::LeftButton);
-}
-
-void escolhe(const std::string& alvo, const std::string& argumento)
-{
-    auto* lista = controle<plat::ComboBox>(alvo);
-    const int i = indice(argumento, lista->count());
-    if (!alcancavel(lista)) return;
-    // What the drop-down does when an entry is clicked.
-    lista->setCurrentIndex(i);
-    emit lista->activated(i);
-}
-
-void fecha(const std::string& alvo)
-{
-    plat::Form* form = janela(alvo);
-    if (!form->isVisible()) return;
-    form->close();
-    if (form == Form1) throw FimDaExecucao{};
-}
-
-std::string umOuZero(bool b) { return b ? "1" : "0"; }
-
-std::string valor(const std::string& nome)
-{
-    for (const auto& campo : model::camposEstado())
-        if (nome == campo.nome) return model::valorCampoTexto(estado, campo);
-
-    std::vector<std::string> partes;
-    std::stringstream s(nome);
-    for (std::string p; std::getline(s, p, '.');) partes.push_back(p);
-    if (partes.size() == 2 && partes[1] == "visible") return umOuZero(janela(partes[0])->isVisible());
-    if (partes.size() == 2) {
-        if (partes[1].rfind("Label", 0) == 0) return controle<plat::Label>(nome)->caption();
-        if (partes[1].rfind("Edit", 0) == 0) return controle<plat::Edit>(nome)->text();
-        if (partes[1].rfind("ComboBox", 0) == 0) return controle<plat::ComboBox>(nome)->text();
-    }
-    if (partes.size() == 3) {
-        const std::string alvo = partes[0] + "." + partes[1];
-        if (partes[1].rfind("Panel", 0) == 0 && partes[2] == "visible")
-            return umOuZero(!controle<plat::Panel>(alvo)->isHidden());
-        if (partes[1].rfind("RadioGroup", 0) == 0 && partes[2] == "enabled")
-            return umOuZero(controle<plat::RadioGroup>(alvo)->isEnabled());
-        if (partes[1].rfind("RadioGroup", 0) == 0 && partes[2] == "index")
-            return std::to_string(controle<plat::RadioGroup>(alvo)->itemIndex());
-        if (partes[1].rfind("ComboBox", 0) == 0 && partes[2] == "index")
-            return std::to_string(controle<plat::ComboBox>(alvo)->itemIndex());
-    }
-    throw ScriptInvalido("unknown name '" + nome + "'");
-}
-
-void mostra(const std::vector<std::string>& nomes)
-{
-    // Every name is checked before anything is printed.
-    std::vector<std::string> linhas;
-    for (const auto& nome : nomes) linhas.push_back(nome + "=" + valor(nome));
-    for (const auto& l : linhas) imprime(l);
-}
-
-std::vector<std::string> listaDump()
-{
-    std::vector<std::string> nomes = {"Form1.Label1"};
-    for (int k = 3; k <= 28; ++k) nomes.push_back("Form1.Label" + std::to_string(k));
-    for (int k : {1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 13, 16, 17}) nomes.push_back("Form1.Edit" + std::to_string(k));
-    nomes.insert(nomes.end(), {"Form1.ComboBox1", "Form1.ComboBox1.index"});
-    for (int k : {1, 2, 3, 4, 6, 7, 8}) nomes.push_back("Form1.Panel" + std::to_string(k) + ".visible");
-    for (int k = 1; k <= 4; ++k) nomes.push_back("Form1.RadioGroup" + std::to_string(k) + ".index");
-    for (int k = 2; k <= 4; ++k) nomes.push_back("Form1.RadioGroup" + std::to_string(k) + ".enabled");
-    nomes.insert(nomes.end(), {"Form2.visible", "Form3.visible", "Form4.visible"});
-    for (int k = 1; k <= 4; ++k) nomes.push_back("Form2.Edit" + std::to_string(k));
-    for (const auto& campo : model::camposEstado()) nomes.emplace_back(campo.nome);
-    return nomes;
-}
-
-std::vector<std::string> palavras(const std::string& texto)
-{
-    std::vector<std::string> p;
-    std::stringstream s(texto);
-    for (std::string w; std::getline(s, w, ' ');) p.push_back(w);
-    return p;
-}
-
-void executa(const LinhaScript& l)
-{
-    const std::string& c = l.comando;
-    if (c == "settext") substituiTexto(l.alvo, l.argumento);
-    else if (c == "type") digita(l.alvo, l.argumento);
-    else if (c == "key") apertaTecla(l.alvo, l.argumento);
-    else if (c == "click") clica(l.alvo, l.argumento);
-    else if (c == "pick") escolhe(l.alvo, l.argumento);
-    else if (c == "press") {
-        auto* botao = controle<plat::SpeedButton>(l.alvo);
-        if (alcancavel(botao)) botao->click();
-    } else if (c == "close") fecha(l.alvo);
-    else if (c == "sep") {
-        if (pontosDeCodigo(l.resto).size() != 1) throw ScriptInvalido("sep takes exactly one character");
-        model::defineSeparadorDecimal(l.resto);
-    } else if (c == "show") mostra(palavras(l.resto));
-    else if (c == "dump") mostra(listaDump());
-    else throw ScriptInvalido("unknown command '" + c + "'");
-}
-
-void instalaGravadores()
-{
-    plat::SystemServices s;
-    s.showErrorBox = [](const std::string&, const std::string& texto) { imprime("error: " + texto); };
-    s.beep = [] { imprime("beep"); };
-    s.openUrl = [](const std::string& url) { imprime("open " + url); };
-    plat::Application::instance().setServices(std::move(s));
-}
-
-}  // namespace
 
 int main(int argc, char* argv[])
 {
@@ -295,7 +33,10 @@ int main(int argc, char* argv[])
     char* qtArgv[] = {argv[0], nullptr};
     QApplication aplicacao(qtArgc, qtArgv);
     app::preparaAplicacao(aplicacao, "vatrel");
-    instalaGravadores();
+    roteiro::instalaGravadores([](const std::string& linha) {
+        std::cout << linha << '\n';
+        std::cout.flush();
+    });
     model::defineSeparadorDecimal(",");
     app::criaJanelas();
     Form1->show();
@@ -306,15 +47,12 @@ int main(int argc, char* argv[])
     try {
         for (std::string linha; std::getline(entrada, linha);) {
             ++numero;
-            const LinhaScript l = analisaLinha(linha);
-            if (l.ignorada) continue;
-            executa(l);
-            QCoreApplication::processEvents();
+            roteiro::executaLinha(linha);
         }
-    } catch (const ScriptInvalido& e) {
+    } catch (const roteiro::ScriptInvalido& e) {
         std::cerr << "line " << numero << ": " << e.what() << '\n';
         resultado = 2;
-    } catch (const FimDaExecucao&) {
+    } catch (const roteiro::FimDaExecucao&) {
     }
     app::destroiJanelas();
     return resultado;
