@@ -25,15 +25,17 @@ ctest --test-dir build-asan --output-on-failure -j"$jobs"
 echo "== fuzzers: build-fuzz, ${seconds} s each"
 cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       -DVATREL_FUZZ=ON -DVATREL_BUILD_TESTS=OFF
-cmake --build build-fuzz -j"$jobs" --target fuzz_parse fuzz_format
+cmake --build build-fuzz -j"$jobs" --target fuzz_parse fuzz_format fuzz_cenario
 mkdir -p build-fuzz/artifacts
-for alvo in parse format; do
+# fontconfig keeps its caches until exit; the scenario fuzzer creates windows.
+export LSAN_OPTIONS=suppressions="$PWD/fuzz/lsan.supp"
+for alvo in parse format cenario; do
   # New inputs go to build-fuzz/corpus/<target>; fuzz/corpus/<target> holds the
   # seeds and the regression inputs, and is only read.
   mkdir -p "build-fuzz/corpus/$alvo"
   dict=()
   if [[ -f "fuzz/$alvo.dict" ]]; then dict=(-dict="fuzz/$alvo.dict"); fi
-  "./build-fuzz/fuzz/fuzz_$alvo" -max_total_time="$seconds" -print_final_stats=1 "${dict[@]}" \
+  "./build-fuzz/fuzz/fuzz_$alvo" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 "${dict[@]}" \
       -artifact_prefix=build-fuzz/artifacts/ "build-fuzz/corpus/$alvo" "fuzz/corpus/$alvo"
 done
 echo "sanitizers and fuzzers: no report"
