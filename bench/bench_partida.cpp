@@ -24,6 +24,7 @@ namespace {
 
 struct Medida {
     double segundos;
+    double segundosCpu;  // user and system time of the child
     long picoKiB;
 };
 
@@ -71,7 +72,9 @@ Medida executa(const std::string& programa, char* const* ambiente)
         std::fprintf(stderr, "%s did not end normally (status %d)\n", programa.c_str(), estado);
         std::exit(1);
     }
-    return {std::chrono::duration<double>(fim - inicio).count(), uso.ru_maxrss};
+    const auto segundos = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; };
+    return {std::chrono::duration<double>(fim - inicio).count(), segundos(uso.ru_utime) + segundos(uso.ru_stime),
+            uso.ru_maxrss};
 }
 
 template <typename T>
@@ -100,7 +103,7 @@ int main(int argc, char* argv[])
     executa(programa, ambiente.data());
     executa(minimo, ambiente.data());
 
-    std::vector<double> tempoP, tempoM;
+    std::vector<double> tempoP, tempoM, cpuP, cpuM;
     std::vector<long> memP, memM;
     for (int i = 0; i < execucoes; ++i) {
         // Alternating, and in turn which goes first, so drifts hit both alike.
@@ -111,6 +114,8 @@ int main(int argc, char* argv[])
         const Medida& m = programaPrimeiro ? b : a;
         tempoP.push_back(p.segundos);
         tempoM.push_back(m.segundos);
+        cpuP.push_back(p.segundosCpu);
+        cpuM.push_back(m.segundosCpu);
         memP.push_back(p.picoKiB);
         memM.push_back(m.picoKiB);
     }
@@ -126,6 +131,8 @@ int main(int argc, char* argv[])
                 *minP * 1e3, *maxP * 1e3, mP);
     std::printf("  %-8s median %7.1f ms (min %7.1f, max %7.1f)   peak memory median %8.0f KiB\n", "minimal", tM * 1e3,
                 *minM * 1e3, *maxM * 1e3, mM);
+    std::printf("  CPU time (user + system) median: vatrel %.1f ms, minimal %.1f ms, ratio %.2f\n", mediana(cpuP) * 1e3,
+                mediana(cpuM) * 1e3, mediana(cpuP) / mediana(cpuM));
     const bool tempoOk = razaoTempo <= 1.5, memoriaOk = razaoMemoria <= 1.3;
     std::printf("  ratio vatrel/minimal: start-up %.2f (target <= 1.50: %s), peak memory %.2f (target <= 1.30: %s)\n",
                 razaoTempo, tempoOk ? "met" : "MISSED", razaoMemoria, memoriaOk ? "met" : "MISSED");

@@ -47,7 +47,8 @@ BENCHMARK(BM_teclaNaFrequencia)
     ->Repetitions(15)
     ->ReportAggregatesOnly(true);
 
-// For comparison: the key event and the repaint of the window that follows.
+// For comparison, not held to the limit: the key event and the repaint of
+// the window that follows it.
 void BM_teclaNaFrequenciaComPintura(benchmark::State& st)
 {
     bool digita = true;
@@ -101,7 +102,7 @@ int main(int argc, char* argv[])
     Form1->Edit1->end(false);
     if (!tecladoRecalcula()) return 1;
 
-    ResumoMediana relatorio(1e-3);
+    ResumoMediana relatorio("BM_teclaNaFrequencia", 1e-3);
     benchmark::RunSpecifiedBenchmarks(&relatorio);
     const bool dentro = relatorio.resume();
     benchmark::Shutdown();
