@@ -1,6 +1,7 @@
 #include "ui/Unit1.h"
 
 #include <QFont>
+#include <optional>
 
 #include "engine/calcula.h"
 #include "model/aritmetica.h"
@@ -19,8 +20,15 @@ using namespace ui;
 
 namespace {
 
-// A typed number into a single field; a refused text raises before the store.
-void armazenaTexto(float& campo, const std::string& texto) { model::armazena(campo, model::parseReal(texto)); }
+// The shape every numeric field shares: an empty text gives the field's own
+// value, or leaves the field as it is when it has none; any other text is
+// converted and stored, and a refused one raises before anything is stored.
+void armazenaCampo(const plat::Edit* edit, float& campo, std::optional<float> seVazio = std::nullopt)
+{
+    const std::string t = edit->text();
+    if (!t.empty()) model::armazena(campo, model::parseReal(t));
+    else if (seVazio) campo = *seVazio;
+}
 
 const char* const kPrefixoMaximo = "W     ( Máximo possível: ";
 
@@ -261,25 +269,21 @@ void TForm1::calcula() { engine::calcula(estado, *this); }
 
 void TForm1::Edit1Change()
 {
-    const std::string t = Edit1->text();
-    if (t.empty()) estado.frequencia = 0.000001f;
-    else armazenaTexto(estado.frequencia, t);
+    armazenaCampo(Edit1, estado.frequencia, 0.000001f);
     calcula();
 }
 
 void TForm1::Edit2Change()
 {
     // A lone minus sign is how a negative gain starts: not an error.
-    const std::string t = Edit2->text();
-    if (!t.empty() && t != "-") armazenaTexto(estado.ganhoDbi, t);
+    if (Edit2->text() != "-") armazenaCampo(Edit2, estado.ganhoDbi);
     calcula();
 }
 
 void TForm1::Edit3Change()
 {
-    const std::string t = Edit3->text();
-    if (!t.empty()) {
-        armazenaTexto(estado.potDiretaTx, t);
+    if (!Edit3->text().empty()) {
+        armazenaCampo(Edit3, estado.potDiretaTx);
         Edit10->setText(Edit3->text());
         Edit16->setText(Edit3->text());
     }
@@ -288,31 +292,25 @@ void TForm1::Edit3Change()
 
 void TForm1::Edit4Change()
 {
-    const std::string t = Edit4->text();
-    if (t.empty()) estado.swrAntena = 1;
-    else armazenaTexto(estado.swrAntena, t);
+    armazenaCampo(Edit4, estado.swrAntena, 1.0f);
     calcula();
 }
 
 void TForm1::Edit5Change()
 {
-    const std::string t = Edit5->text();
-    if (!t.empty()) armazenaTexto(estado.resistenciaAntena, t);
+    armazenaCampo(Edit5, estado.resistenciaAntena);
     calcula();
 }
 
 void TForm1::Edit6Change()
 {
-    const std::string t = Edit6->text();
-    if (!t.empty() && t != "-") armazenaTexto(estado.reatanciaAntena, t);
+    if (Edit6->text() != "-") armazenaCampo(Edit6, estado.reatanciaAntena);
     calcula();
 }
 
 void TForm1::Edit7Change()
 {
-    const std::string t = Edit7->text();
-    if (t.empty()) estado.swrTxOpc1 = 1;
-    else armazenaTexto(estado.swrTxOpc1, t);
+    armazenaCampo(Edit7, estado.swrTxOpc1, 1.0f);
     calcula();
     // An SWR the cable cannot show at the transmitter is cleared, which
     // recalculates with an SWR of 1.
@@ -321,9 +319,7 @@ void TForm1::Edit7Change()
 
 void TForm1::Edit8Change()
 {
-    const std::string t = Edit8->text();
-    if (t.empty()) estado.comprimento = 0;
-    else armazenaTexto(estado.comprimento, t);
+    armazenaCampo(Edit8, estado.comprimento, 0.0f);
     calcula();
 }
 
@@ -337,26 +333,20 @@ void TForm1::Edit10Change()
 
 void TForm1::Edit11Change()
 {
-    const std::string t = Edit11->text();
-    if (t.empty()) estado.potRefletidaTx = 0;
-    else armazenaTexto(estado.potRefletidaTx, t);
+    armazenaCampo(Edit11, estado.potRefletidaTx, 0.0f);
     calcula();
 }
 
 void TForm1::Edit12Change()
 {
-    const std::string t = Edit12->text();
-    if (t.empty()) estado.swrAntenaOpc2 = 1;
-    else armazenaTexto(estado.swrAntenaOpc2, t);
+    armazenaCampo(Edit12, estado.swrAntenaOpc2, 1.0f);
     if (estado.swrAntenaOpc2 < estado.swrTxOpc2) estado.swrAntenaOpc2 = estado.swrTxOpc2;
     calcula();
 }
 
 void TForm1::Edit13Change()
 {
-    const std::string t = Edit13->text();
-    if (t.empty()) estado.swrTxOpc2 = 1.01f;
-    else armazenaTexto(estado.swrTxOpc2, t);
+    armazenaCampo(Edit13, estado.swrTxOpc2, 1.01f);
     if (estado.swrTxOpc2 < 1.01f) estado.swrTxOpc2 = 1.01f;
     if (estado.swrAntenaOpc2 < estado.swrTxOpc2) {
         estado.swrAntenaOpc2 = estado.swrTxOpc2;
@@ -367,9 +357,7 @@ void TForm1::Edit13Change()
 
 void TForm1::Edit16Change()
 {
-    const std::string t = Edit16->text();
-    if (t.empty()) estado.potDiretaAntenaOpc2 = 0;
-    else armazenaTexto(estado.potDiretaAntenaOpc2, t);
+    armazenaCampo(Edit16, estado.potDiretaAntenaOpc2, 0.0f);
     if (estado.potDiretaAntenaOpc2 > estado.potDiretaTx) {
         estado.potDiretaAntenaOpc2 = estado.potDiretaTx;
         Edit16->setText(Edit3->text());
@@ -379,8 +367,7 @@ void TForm1::Edit16Change()
 
 void TForm1::Edit17Change()
 {
-    const std::string t = Edit17->text();
-    if (!t.empty()) armazenaTexto(estado.potRefletidaAntenaOpc2, t);
+    armazenaCampo(Edit17, estado.potRefletidaAntenaOpc2);
     if (estado.potRefletidaAntenaOpc2 > estado.potDiretaAntenaOpc2) {
         estado.potRefletidaAntenaOpc2 = estado.potDiretaAntenaOpc2;
         Edit17->setText(Edit16->text());

@@ -1,8 +1,6 @@
 #include "ui/Unit3.h"
 
-#include <QColor>
 #include <QFont>
-#include <QPalette>
 
 #include "platform/application.h"
 #include "ui/Unit1.h"
@@ -35,9 +33,7 @@ TForm3::TForm3() : plat::Form(plat::Form::Frame::Dialog)
     Panel1->setBackground(255, 251, 240);
     StaticText1 = novoTexto(Panel1, "StaticText1", 32, 24, 214, 17, "Autor :   Equipe VATREL  (N0CALL)");
     StaticText2 = novoTexto(Panel1, "StaticText2", 40, 56, 194, 17, semBarraFinal(kPaginaInicial));
-    QPalette azul = StaticText2->palette();
-    azul.setColor(QPalette::WindowText, QColor(0, 0, 255));
-    StaticText2->setPalette(azul);
+    defineCorDoTexto(StaticText2, 0, 0, 255);
     QFont sublinhada = StaticText2->font();
     sublinhada.setUnderline(true);
     StaticText2->setFont(sublinhada);

@@ -1,8 +1,5 @@
 #include "ui/Unit4.h"
 
-#include <QColor>
-#include <QPalette>
-
 #include "ui/Unit1.h"
 #include "ui/construcao.h"
 
@@ -38,13 +35,6 @@ const Linha kLinhas[] = {
      "o que pode resultar em um pequeno erro para menos em freqüências acima de 300 MHz (dependendo do cabo)."},
 };
 
-void pinta(QWidget* w, const QColor& cor)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, cor);
-    w->setPalette(p);
-}
-
 }  // namespace
 
 TForm4::TForm4() : plat::Form(plat::Form::Frame::Dialog)
@@ -57,6 +47,6 @@ TForm4::TForm4() : plat::Form(plat::Form::Frame::Dialog)
     Panel1 = novoPainel(this, "Panel1", 0, 0, 569, 313, true, true);
     Panel1->setBackground(0, 0, 128);
     for (const auto& linha : kLinhas)
-        pinta(novoTexto(Panel1, linha.nome, linha.l, linha.t, linha.w, linha.h, linha.texto), QColor(255, 255, 0));
-    pinta(novoTexto(Panel1, "StaticText4", 480, 288, 75, 17, "73 de N0CALL"), QColor(0, 255, 255));
+        defineCorDoTexto(novoTexto(Panel1, linha.nome, linha.l, linha.t, linha.w, linha.h, linha.texto), 255, 255, 0);
+    defineCorDoTexto(novoTexto(Panel1, "StaticText4", 480, 288, 75, 17, "73 de N0CALL"), 0, 255, 255);
 }

@@ -1,6 +1,8 @@
 #include "ui/construcao.h"
 
+#include <QColor>
 #include <QFont>
+#include <QPalette>
 #include <algorithm>
 
 namespace ui {
@@ -79,6 +81,13 @@ plat::RadioGroup* novoGrupoOpcoes(QWidget* pai, const char* nome, int l, int t, 
 plat::SpeedButton* novoBotao(QWidget* pai, const char* nome, int l, int t, int w, int h, const std::string& legenda)
 {
     return nomeia(new plat::SpeedButton(pai, legenda), nome, l, t, w, h);
+}
+
+void defineCorDoTexto(QWidget* w, int vermelho, int verde, int azul)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, QColor(vermelho, verde, azul));
+    w->setPalette(p);
 }
 
 void ordemTabulacao(const std::vector<QWidget*>& ordem)

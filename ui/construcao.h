@@ -24,6 +24,9 @@ plat::RadioGroup* novoGrupoOpcoes(QWidget* pai, const char* nome, int l, int t, 
                                   const std::string& titulo, const std::vector<std::string>& itens);
 plat::SpeedButton* novoBotao(QWidget* pai, const char* nome, int l, int t, int w, int h, const std::string& legenda);
 
+// The colour a caption is drawn in.
+void defineCorDoTexto(QWidget* w, int vermelho, int verde, int azul);
+
 // Keyboard focus moves through these in this order.
 void ordemTabulacao(const std::vector<QWidget*>& ordem);
 
