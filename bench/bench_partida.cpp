@@ -1,8 +1,9 @@
 // Start-up of the program against a Qt Widgets program that only shows one
 // empty window: each runs as a child process on the offscreen platform with
-// VATREL_SAIR_AO_MOSTRAR=1, which makes it end as soon as its window is
-// shown. Time runs from just before the child is started until it has been
-// reaped; peak memory is the child's own maximum resident set (wait4).
+// VATREL_SAIR_AO_MOSTRAR=1, which makes it quit once its window's first frame
+// is painted. Time runs from just before the child is started until it has
+// been reaped, so it also holds the short teardown after that frame; peak
+// memory is the child's own maximum resident set (wait4).
 //
 //   bench_partida [runs [program minimal]]
 #include <fcntl.h>
@@ -126,15 +127,15 @@ int main(int argc, char* argv[])
     const auto [minP, maxP] = std::minmax_element(tempoP.begin(), tempoP.end());
     const auto [minM, maxM] = std::minmax_element(tempoM.begin(), tempoM.end());
 
-    std::printf("Start-up until the main window is shown (%d alternating runs each, offscreen):\n", execucoes);
+    std::printf("Start-up until the first frame of the main window (%d alternating runs each, offscreen):\n", execucoes);
     std::printf("  %-8s median %7.1f ms (min %7.1f, max %7.1f)   peak memory median %8.0f KiB\n", "vatrel", tP * 1e3,
                 *minP * 1e3, *maxP * 1e3, mP);
     std::printf("  %-8s median %7.1f ms (min %7.1f, max %7.1f)   peak memory median %8.0f KiB\n", "minimal", tM * 1e3,
                 *minM * 1e3, *maxM * 1e3, mM);
-    std::printf("  CPU time (user + system) median: vatrel %.1f ms, minimal %.1f ms, ratio %.2f\n", mediana(cpuP) * 1e3,
+    std::printf("  CPU time (user + system) median: vatrel %.1f ms, minimal %.1f ms, ratio %.3f\n", mediana(cpuP) * 1e3,
                 mediana(cpuM) * 1e3, mediana(cpuP) / mediana(cpuM));
     const bool tempoOk = razaoTempo <= 1.5, memoriaOk = razaoMemoria <= 1.3;
-    std::printf("  ratio vatrel/minimal: start-up %.2f (target <= 1.50: %s), peak memory %.2f (target <= 1.30: %s)\n",
+    std::printf("  ratio vatrel/minimal: start-up %.3f (target <= 1.5: %s), peak memory %.3f (target <= 1.3: %s)\n",
                 razaoTempo, tempoOk ? "met" : "MISSED", razaoMemoria, memoriaOk ? "met" : "MISSED");
     return tempoOk && memoriaOk ? 0 : 2;
 }
