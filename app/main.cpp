@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QTimer>
+#include <cstdio>
 
 #include "app/programa.h"
 #include "ui/Unit1.h"
@@ -8,14 +9,22 @@
 namespace {
 
 // Measuring aid for the start-up benchmark (bench/bench_partida): with
-// VATREL_SAIR_AO_MOSTRAR=1 the program ends once the main window's first
-// frame is painted. Its paint event comes first in that frame; the quit
+// VATREL_SAIR_AO_MOSTRAR=1 the program writes "mostrado" to its standard
+// output once the main window's first frame is painted, then quits. The
+// window's own paint event comes first in that frame; what is queued here
 // runs after the whole frame is done.
 class SaiAoPintar : public QObject {
 protected:
     bool eventFilter(QObject* alvo, QEvent* evento) override
     {
-        if (evento->type() == QEvent::Paint) QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        if (evento->type() == QEvent::Paint) {
+            alvo->removeEventFilter(this);
+            QTimer::singleShot(0, qApp, [] {
+                std::puts("mostrado");
+                std::fflush(stdout);
+                QCoreApplication::quit();
+            });
+        }
         return QObject::eventFilter(alvo, evento);
     }
 };

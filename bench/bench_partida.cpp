@@ -1,9 +1,9 @@
 // Start-up of the program against a Qt Widgets program that only shows one
 // empty window: each runs as a child process on the offscreen platform with
-// VATREL_SAIR_AO_MOSTRAR=1, which makes it quit once its window's first frame
-// is painted. Time runs from just before the child is started until it has
-// been reaped, so it also holds the short teardown after that frame; peak
-// memory is the child's own maximum resident set (wait4).
+// VATREL_SAIR_AO_MOSTRAR=1, which makes it write "mostrado" to its standard
+// output once its window's first frame is painted, and quit. Time runs from
+// just before the child is started until that line arrives; peak memory is
+// the child's own maximum resident set over the whole run (wait4).
 //
 //   bench_partida [runs [program minimal]]
 #include <fcntl.h>
@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -44,12 +45,19 @@ std::vector<char*> ambienteDoFilho(std::vector<std::string>& guarda)
     return ambiente;
 }
 
-// Runs the program once, its output discarded; exits on any failure.
+// Runs the program once; exits on any failure. The time ends when the child
+// reports its first frame ("mostrado" on its standard output); the peak
+// memory and CPU time cover the whole run, the orderly exit included.
 Medida executa(const std::string& programa, char* const* ambiente)
 {
+    int tubo[2];
+    if (pipe2(tubo, O_CLOEXEC) != 0) {
+        std::perror("pipe2");
+        std::exit(1);
+    }
     posix_spawn_file_actions_t acoes;
     posix_spawn_file_actions_init(&acoes);
-    posix_spawn_file_actions_addopen(&acoes, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&acoes, tubo[1], STDOUT_FILENO);
     posix_spawn_file_actions_addopen(&acoes, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     std::string nome = programa;
     char* const argumentos[] = {nome.data(), nullptr};
@@ -58,23 +66,40 @@ Medida executa(const std::string& programa, char* const* ambiente)
     pid_t filho = 0;
     const int erro = posix_spawn(&filho, programa.c_str(), &acoes, nullptr, argumentos, ambiente);
     posix_spawn_file_actions_destroy(&acoes);
+    close(tubo[1]);
     if (erro != 0) {
         std::fprintf(stderr, "cannot start %s (error %d)\n", programa.c_str(), erro);
         std::exit(1);
     }
+    std::string saida;
+    std::chrono::steady_clock::time_point mostrado{};
+    bool viu = false;
+    char bloco[256];
+    for (ssize_t n; (n = read(tubo[0], bloco, sizeof bloco)) != 0;) {
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            std::perror("read");
+            std::exit(1);
+        }
+        saida.append(bloco, static_cast<std::size_t>(n));
+        if (!viu && saida.find("mostrado\n") != std::string::npos) {
+            mostrado = std::chrono::steady_clock::now();
+            viu = true;
+        }
+    }
+    close(tubo[0]);
     int estado = 0;
     rusage uso{};
     if (wait4(filho, &estado, 0, &uso) != filho) {
         std::perror("wait4");
         std::exit(1);
     }
-    const auto fim = std::chrono::steady_clock::now();
-    if (!WIFEXITED(estado) || WEXITSTATUS(estado) != 0) {
-        std::fprintf(stderr, "%s did not end normally (status %d)\n", programa.c_str(), estado);
+    if (!WIFEXITED(estado) || WEXITSTATUS(estado) != 0 || !viu) {
+        std::fprintf(stderr, "%s did not show its window and end normally (status %d)\n", programa.c_str(), estado);
         std::exit(1);
     }
     const auto segundos = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; };
-    return {std::chrono::duration<double>(fim - inicio).count(), segundos(uso.ru_utime) + segundos(uso.ru_stime),
+    return {std::chrono::duration<double>(mostrado - inicio).count(), segundos(uso.ru_utime) + segundos(uso.ru_stime),
             uso.ru_maxrss};
 }
 
@@ -132,7 +157,7 @@ int main(int argc, char* argv[])
                 *minP * 1e3, *maxP * 1e3, mP);
     std::printf("  %-8s median %7.1f ms (min %7.1f, max %7.1f)   peak memory median %8.0f KiB\n", "minimal", tM * 1e3,
                 *minM * 1e3, *maxM * 1e3, mM);
-    std::printf("  CPU time (user + system) median: vatrel %.1f ms, minimal %.1f ms, ratio %.3f\n", mediana(cpuP) * 1e3,
+    std::printf("  CPU time of the whole run (user + system) median: vatrel %.1f ms, minimal %.1f ms, ratio %.3f\n", mediana(cpuP) * 1e3,
                 mediana(cpuM) * 1e3, mediana(cpuP) / mediana(cpuM));
     const bool tempoOk = razaoTempo <= 1.5, memoriaOk = razaoMemoria <= 1.3;
     std::printf("  ratio vatrel/minimal: start-up %.3f (target <= 1.5: %s), peak memory %.3f (target <= 1.3: %s)\n",

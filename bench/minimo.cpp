@@ -3,17 +3,25 @@
 #include <QApplication>
 #include <QEvent>
 #include <QTimer>
+#include <cstdio>
 #include <QWidget>
 
 namespace {
 
 // The program's measuring aid, the same here: with VATREL_SAIR_AO_MOSTRAR=1
-// the program ends once the window's first frame is painted.
+// it writes "mostrado" once the window's first frame is painted, then quits.
 class SaiAoPintar : public QObject {
 protected:
     bool eventFilter(QObject* alvo, QEvent* evento) override
     {
-        if (evento->type() == QEvent::Paint) QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        if (evento->type() == QEvent::Paint) {
+            alvo->removeEventFilter(this);
+            QTimer::singleShot(0, qApp, [] {
+                std::puts("mostrado");
+                std::fflush(stdout);
+                QCoreApplication::quit();
+            });
+        }
         return QObject::eventFilter(alvo, evento);
     }
 };
