@@ -25,6 +25,7 @@ namespace {
 
 constexpr int kHintDelayMs = 500;     // pointer at rest on a control before its hint shows
 constexpr int kHintDurationMs = 2500;  // how long the hint stays on screen
+constexpr const char* kCompactSpacing = "plat_compactSpacing";  // gap after a radio button, in pixels
 
 // The application style with our hint timing; everything else is the style
 // that Qt would use anyway.
@@ -35,6 +36,13 @@ public:
                   QStyleHintReturn* returnData) const override {
         if (hint == SH_ToolTip_WakeUpDelay) return kHintDelayMs;
         return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        if (metric == PM_RadioButtonLabelSpacing && widget != nullptr) {
+            const QVariant gap = widget->property(kCompactSpacing);
+            if (gap.isValid()) return gap.toInt();
+        }
+        return QProxyStyle::pixelMetric(metric, option, widget);
     }
 };
 
@@ -48,6 +56,12 @@ void installStyle(QApplication& app) {
     // which may delete it when the new style takes its place.
     QStyle* base = QStyleFactory::create(app.style()->name());
     QApplication::setStyle(new HintTimingStyle(base));
+}
+
+void setIndicatorGap(QWidget* w, int pixels) {
+    w->setProperty(kCompactSpacing, pixels);
+    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) installStyle(*app);
+    w->updateGeometry();
 }
 
 void setHint(QWidget* w, const std::string& hint) {

@@ -25,6 +25,8 @@ using Handler = std::function<void()>;
 void place(QWidget* w, int left, int top, int width, int height);
 // Hint shown as a tooltip (500 ms to appear, 2500 ms on screen).
 void setHint(QWidget* w, const std::string& hint);
+// The gap between a radio button's round button and its text, in pixels.
+void setIndicatorGap(QWidget* w, int pixels);
 // Gives the application the hint timing above. setHint does it on its first
 // call; calling it before any window is built spares a restyle of live widgets.
 void installStyle(QApplication& app);

@@ -227,7 +227,7 @@ void TForm1::ajustaItensDasOpcoes()
     // nothing shows through them whatever the font.
     for (int i = 0; i < RadioGroup1->count(); ++i) {
         QWidget* item = RadioGroup1->itemWidget(i);
-        item->setStyleSheet("QRadioButton { spacing: 3px; }");
+        plat::setIndicatorGap(item, 3);
         QFont fonte = item->font();
         fonte.setLetterSpacing(QFont::PercentageSpacing, 98);
         item->setFont(fonte);
