@@ -7,7 +7,6 @@
 #include "model/aritmetica.h"
 #include "model/catalogo_cabos.h"
 #include "model/textos_numericos.h"
-#include "platform/application.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
 #include "ui/Unit4.h"
