@@ -9,6 +9,11 @@ packages=(
   qt6-base-dev qt6-qpa-plugins libqt6test6
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-liberation
+  # The desktop tests: a real X server, a window manager, X input and grabs,
+  # a desktop theme that sets its own font, and the users' own locales.
+  xvfb openbox xdotool x11-utils imagemagick qt6ct locales
+  # The package checks.
+  dpkg-dev file lintian desktop-file-utils appstream
   "$@"
 )
 
@@ -23,3 +28,12 @@ if ((${#missing[@]})); then
   apt-get update -q
   apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
+
+# The locales the suite runs in besides C: Brazilian Portuguese (the program's
+# own language), German (comma separator too) and Egyptian Arabic (a decimal
+# separator that is neither "," nor ".").
+for loc in pt_BR de_DE ar_EG; do
+  if ! locale -a 2>/dev/null | grep -qx "$loc.utf8"; then
+    localedef -i "$loc" -c -f UTF-8 "$loc.UTF-8"
+  fi
+done
