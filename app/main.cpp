@@ -2,12 +2,16 @@
 
 #include "app/programa.h"
 #include "app/sai_ao_pintar.h"
+#include "app/sem_tela.h"
 #include "ui/Unit1.h"
 
 int main(int argc, char* argv[])
 {
+    const char* caminho = argc > 0 ? argv[0] : "vatrel";
+    app::SemTelaGrafica semTela(caminho);
     QApplication aplicacao(argc, argv);
-    app::preparaAplicacao(aplicacao, argc > 0 ? argv[0] : "vatrel");
+    semTela.solta();
+    app::preparaAplicacao(aplicacao, caminho);
     app::criaJanelas();
     SaiAoPintar saiAoPintar;
     saiAoPintar.observaSePedido(Form1);

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QFont>
 #include <QIcon>
 #include <QLocale>
 
@@ -45,11 +44,9 @@ void leSeparadorDoLocal()
 void preparaAplicacao(QApplication& aplicacao, const char* caminhoDoPrograma)
 {
     plat::Application::instance().setTitleFromProgramPath(caminhoDoPrograma ? caminhoDoPrograma : "");
-    plat::installStyle(aplicacao);
+    plat::prepareApplication(aplicacao);
     // Liberation Sans at 11 pixels has close to the metrics the layout was drawn for.
-    QFont fonte("Liberation Sans");
-    fonte.setPixelSize(11);
-    QApplication::setFont(fonte);
+    plat::setProgramFont("Liberation Sans", 11);
     carregaIcones();
     QIcon icone;
     for (int tamanho : {16, 32, 48, 64, 128}) icone.addFile(QString(":/icones/vatrel-%1.png").arg(tamanho));

@@ -130,6 +130,18 @@ int valorHex(char c)
 
 const std::string& separadorDecimal() { return separador(); }
 
+char32_t caractereSeparadorDecimal()
+{
+    // Held as one valid UTF-8 character: its lead byte's payload bits, then
+    // six bits from each continuation byte.
+    const std::string& s = separador();
+    const auto lead = static_cast<unsigned char>(s[0]);
+    if (s.size() == 1) return lead;
+    char32_t c = lead & (0x7Fu >> s.size());
+    for (std::size_t i = 1; i < s.size(); ++i) c = (c << 6) | (static_cast<unsigned char>(s[i]) & 0x3Fu);
+    return c;
+}
+
 void defineSeparadorDecimal(std::string_view texto)
 {
     const auto n = comprimentoPrimeiroCaractere(texto);

@@ -14,6 +14,8 @@ namespace model {
 
 // The process-wide decimal separator, one character held as UTF-8.
 const std::string& separadorDecimal();
+// The same character as a code point, as a key press delivers it.
+char32_t caractereSeparadorDecimal();
 // Sets it to the first character of the given text, or "." when the text has
 // no character that can serve (empty, or not valid UTF-8).
 void defineSeparadorDecimal(std::string_view texto);

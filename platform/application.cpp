@@ -9,6 +9,7 @@
 #include <exception>
 
 #include "model/erro.h"
+#include "platform/controls.h"
 
 namespace plat {
 
@@ -29,6 +30,7 @@ void showErrorBoxWithQt(const std::string& title, const std::string& text) {
     }
     QMessageBox box(QMessageBox::Critical, QString::fromStdString(title), QString::fromStdString(text),
                     QMessageBox::Ok);
+    box.setFont(programFont());
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 }

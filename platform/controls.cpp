@@ -11,7 +11,10 @@
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QStyleFactory>
+#include <QStyleOptionGroupBox>
+#include <QToolTip>
 #include <algorithm>
+#include <climits>
 #include <optional>
 
 #include "platform/application.h"
@@ -27,11 +30,16 @@ constexpr int kHintDelayMs = 500;     // pointer at rest on a control before its
 constexpr int kHintDurationMs = 2500;  // how long the hint stays on screen
 constexpr const char* kCompactSpacing = "plat_compactSpacing";  // gap after a radio button, in pixels
 
-// The application style with our hint timing; everything else is the style
-// that Qt would use anyway.
-class HintTimingStyle : public QProxyStyle {
+// The look the layouts were drawn for, on every desktop: titles in the frame
+// line, etched frames, sunken fields, one button-face background. Qt's own
+// "Windows" style draws all of that; this adds our hint timing, the radio
+// items' gap and the frame of an untitled group, which sits where a title's
+// middle would be, as in a titled one, so that the groups stacked in the
+// option selector stay clear of each other's frames.
+class ProgramStyle : public QProxyStyle {
 public:
-    using QProxyStyle::QProxyStyle;
+    ProgramStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Windows"))) {}
+
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* returnData) const override {
         if (hint == SH_ToolTip_WakeUpDelay) return kHintDelayMs;
@@ -44,19 +52,70 @@ public:
         }
         return QProxyStyle::pixelMetric(metric, option, widget);
     }
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl sub,
+                         const QWidget* widget) const override {
+        QRect r = QProxyStyle::subControlRect(control, option, sub, widget);
+        if (control == CC_GroupBox && sub == SC_GroupBoxFrame) {
+            const auto* box = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
+            if (box != nullptr && box->text.isEmpty()) r.setTop(r.top() + box->fontMetrics.height() / 2);
+        }
+        return r;
+    }
+    // Windows and their containers share the button face; panels that set a
+    // colour of their own keep it.
+    void polish(QPalette& palette) override {
+        QProxyStyle::polish(palette);
+        for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            palette.setBrush(group, QPalette::Window, palette.brush(group, QPalette::Button));
+    }
+    using QProxyStyle::polish;
+    // A disabled group still shows its frame in full; only its items are greyed.
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        if (element == PE_FrameGroupBox && option != nullptr && !(option->state & State_Enabled)) {
+            if (const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option)) {
+                QStyleOptionFrame enabled(*frame);
+                enabled.state |= State_Enabled;
+                enabled.palette.setCurrentColorGroup(QPalette::Active);
+                QProxyStyle::drawPrimitive(element, &enabled, painter, widget);
+                return;
+            }
+        }
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
 };
+
+std::optional<QFont>& programFontSetting() {
+    static std::optional<QFont> font;
+    return font;
+}
 
 }  // namespace
 
 void place(QWidget* w, int left, int top, int width, int height) { w->setGeometry(left, top, width, height); }
 
 void installStyle(QApplication& app) {
-    if (dynamic_cast<HintTimingStyle*>(app.style()) != nullptr) return;
-    // A fresh base style: the one in use now belongs to the application,
-    // which may delete it when the new style takes its place.
-    QStyle* base = QStyleFactory::create(app.style()->name());
-    QApplication::setStyle(new HintTimingStyle(base));
+    if (dynamic_cast<ProgramStyle*>(app.style()) != nullptr) return;
+    QApplication::setStyle(new ProgramStyle);
 }
+
+void prepareApplication(QApplication& app) {
+    // Forms never count for Qt's "last window closed"; an error box does,
+    // and closing it must not end the program. The main window's close
+    // event ends it instead.
+    QApplication::setQuitOnLastWindowClosed(false);
+    installStyle(app);
+}
+
+void setProgramFont(const std::string& face, int pixelSize) {
+    QFont font(QString::fromStdString(face));
+    font.setPixelSize(pixelSize);
+    programFontSetting() = font;
+    QApplication::setFont(font);
+    QToolTip::setFont(font);
+}
+
+QFont programFont() { return programFontSetting().value_or(QApplication::font()); }
 
 void setIndicatorGap(QWidget* w, int pixels) {
     w->setProperty(kCompactSpacing, pixels);
@@ -75,13 +134,19 @@ void setHint(QWidget* w, const std::string& hint) {
 
 namespace {
 
-// The size of a top-level window with its frame. Before the window manager
-// has framed a window for the first time its frame is not known; then the
-// frame of the reference window, if any, stands in for it.
-QSize outerSize(const QWidget& w, const QWidget* reference) {
-    QSize frame = w.frameGeometry().size() - w.size();
-    if (frame.isNull() && reference != nullptr) frame = reference->frameGeometry().size() - reference->size();
-    return w.size() + frame;
+// The sizes of the frame around a top-level window: its own once the window
+// manager has framed it, else the reference window's, else none.
+QMargins frameMargins(const QWidget& w, const QWidget* reference, bool* guessed) {
+    const auto margins = [](const QWidget& x) {
+        const QRect outer = x.frameGeometry();
+        const QRect inner = x.geometry();
+        return QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                        outer.bottom() - inner.bottom());
+    };
+    const QMargins own = margins(w);
+    *guessed = own.isNull();
+    if (own.isNull() && reference != nullptr) return margins(*reference);
+    return own;
 }
 
 }  // namespace
@@ -96,6 +161,9 @@ Form::Form(Frame frame) : QWidget(nullptr), frame_(frame) {
     // The program ends when the main window closes (closeEvent), not when
     // the last visible window does.
     setAttribute(Qt::WA_QuitOnClose, false);
+    // Set on the window itself, the font reaches every control on it, whatever
+    // font the desktop's theme gives the application or a kind of control.
+    setFont(programFont());
 }
 
 void Form::setCaption(const std::string& caption) { setWindowTitle(QString::fromStdString(caption)); }
@@ -136,25 +204,52 @@ void Form::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
 }
 
-void Form::placeForFirstShow() {
-    // move() places a top-level window by the top left corner of its frame.
-    if (hasFirstPos_) {
-        move(firstX_, firstY_);
-    } else if (centreOver_ != nullptr) {
-        const QRect owner = centreOver_->frameGeometry();
-        const QSize outer = outerSize(*this, centreOver_);
-        const int left = owner.left() + (owner.width() - outer.width()) / 2;
-        const int top = owner.top() + (owner.height() - outer.height()) / 2;
-        move(std::max(left, 0), std::max(top, 0));
-    } else if (isMain_) {
-        if (const QScreen* s = screen()) {
-            const QRect area = s->geometry();
-            const QSize outer = outerSize(*this, nullptr);
-            const int left = area.left() + (area.width() - outer.width()) / 2;
-            const int top = area.top() + (area.height() - outer.height()) / 2;
-            move(std::max(left, area.left()), std::max(top, area.top()));
+bool Form::event(QEvent* e) {
+    const bool handled = QWidget::event(e);
+    // The window manager frames a window before it first appears, and keeps
+    // the client area where it was: the first move or paint after that tells
+    // the frame's real size, and a place worked out with a guessed frame is
+    // corrected once, before the user can have moved the window.
+    if (frameWasGuessed_ && (e->type() == QEvent::Move || e->type() == QEvent::Paint)) {
+        bool stillGuessed = true;
+        frameMargins(*this, nullptr, &stillGuessed);
+        if (!stillGuessed) {
+            frameWasGuessed_ = false;
+            placeForFirstShow();
         }
     }
+    return handled;
+}
+
+std::optional<QPoint> Form::firstFramePosition() const {
+    if (hasFirstPos_) return QPoint(firstX_, firstY_);
+    const QWidget* reference = centreOver_;
+    const QRect area = reference != nullptr ? reference->frameGeometry()
+                       : isMain_ && screen() != nullptr ? screen()->geometry()
+                                                        : QRect();
+    if (area.isNull()) return std::nullopt;
+    bool guessed = false;
+    const QSize outer = size().grownBy(frameMargins(*this, reference, &guessed));
+    const QPoint corner(area.left() + (area.width() - outer.width()) / 2,
+                        area.top() + (area.height() - outer.height()) / 2);
+    // Never above or left of the screen's (or the owner's screen's) origin.
+    const QPoint origin = reference != nullptr ? QPoint(0, 0) : area.topLeft();
+    return QPoint(std::max(corner.x(), origin.x()), std::max(corner.y(), origin.y()));
+}
+
+void Form::placeForFirstShow() {
+    const std::optional<QPoint> corner = firstFramePosition();
+    if (!corner) return;
+    bool guessed = false;
+    const QMargins frame = frameMargins(*this, centreOver_, &guessed);
+    frameWasGuessed_ = guessed;
+    if (!guessed) {
+        move(*corner);  // a framed window moves by its frame's corner
+        return;
+    }
+    // Not framed yet: the client area goes where the corner plus the guessed
+    // frame's left and top widths put it, and the frame is placed around it.
+    move(*corner + QPoint(frame.left(), frame.top()));
 }
 
 // ---------------------------------------------------------------------------
@@ -211,6 +306,8 @@ std::u32string typedCharacters(const QKeyEvent& e) {
 }  // namespace
 
 Edit::Edit(QWidget* parent) : QLineEdit(parent) {
+    // The whole text counts, however long: a pasted text is never cut.
+    setMaxLength(INT_MAX);
     connect(this, &QLineEdit::textEdited, this, [this] { textWasEdited(); });
     // Keeps last_ right when the text changes in ways the user did not
     // type, such as a setText called on the QLineEdit itself. Reads the
@@ -329,6 +426,11 @@ void Edit::inputMethodEvent(QInputMethodEvent* e) {
 
 namespace {
 
+// A static text's caption sits this much below its top, on the baseline of
+// the text in an edit field beside it (the layouts put a field 3 px above
+// its caption and make it 4 px taller).
+constexpr int kStaticTextTopMargin = 2;
+
 void setUpCaption(QLabel& label, const std::string& caption) {
     label.setTextFormat(Qt::PlainText);  // blanks kept, nothing read as markup
     label.setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -342,6 +444,7 @@ void setUpCaption(QLabel& label, const std::string& caption) {
 
 StaticText::StaticText(QWidget* parent, const std::string& caption) : QLabel(parent) {
     setFocusPolicy(Qt::NoFocus);
+    setContentsMargins(0, kStaticTextTopMargin, 0, 0);
     setUpCaption(*this, caption);
 }
 
@@ -381,8 +484,12 @@ Panel::Panel(QWidget* parent, bool loweredBevel) : QFrame(parent) {
 }
 
 void Panel::setBackground(int red, int green, int blue) {
-    QPalette p;  // sets this one role only; the rest still follows the parent
-    p.setColor(backgroundRole(), QColor(red, green, blue));
+    const QColor background(red, green, blue);
+    QPalette p;  // sets these roles only; the rest still follows the parent
+    p.setColor(backgroundRole(), background);
+    // The desktop's text colour may not read on a colour of our own (white
+    // text on a cream panel under a dark palette): black or white instead.
+    p.setColor(foregroundRole(), background.lightnessF() >= 0.5 ? Qt::black : Qt::white);
     setPalette(p);
     setAutoFillBackground(true);
 }
@@ -472,6 +579,7 @@ ComboBox::ComboBox(QWidget* parent, const std::vector<std::string>& items) : QCo
     disconnect(field, &QLineEdit::editingFinished, this, nullptr);
     disconnect(field, &QLineEdit::returnPressed, this, nullptr);
 
+    field->setMaxLength(INT_MAX);  // as in an edit field, nothing typed or pasted is cut
     QComboBox::setCurrentIndex(-1);  // no entry selected, empty text
     shown_ = field->text();
     connect(field, &QLineEdit::textEdited, this, [this] { textWasEdited(); });

@@ -12,6 +12,7 @@
 #include <QToolButton>
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,9 +28,20 @@ void place(QWidget* w, int left, int top, int width, int height);
 void setHint(QWidget* w, const std::string& hint);
 // The gap between a radio button's round button and its text, in pixels.
 void setIndicatorGap(QWidget* w, int pixels);
-// Gives the application the hint timing above. setHint does it on its first
-// call; calling it before any window is built spares a restyle of live widgets.
+// Gives the application the look the layouts were drawn for and the hint
+// timing above. setHint does it on its first call; calling it before any
+// window is built spares a restyle of live widgets.
 void installStyle(QApplication& app);
+// Everything the application needs before its first window: the style, and
+// an event loop that ends only when the main window closes (an error box or
+// a hidden window closing never ends it).
+void prepareApplication(QApplication& app);
+
+// The program's own font, given to every window, error box and hint. It holds
+// whatever font the desktop's theme sets, since the layouts are drawn for it.
+void setProgramFont(const std::string& face, int pixelSize);
+// The program's font, or the application's until one is set.
+QFont programFont();
 
 // A top-level window. Closing the main window ends the program; closing any
 // other window only hides it.
@@ -51,12 +63,19 @@ public:
 protected:
     void closeEvent(QCloseEvent* e) override;
     void showEvent(QShowEvent* e) override;
+    bool event(QEvent* e) override;
 
 private:
+    // Where the outer frame's top left corner goes on the first showing,
+    // given the frame's size as far as it is known.
+    std::optional<QPoint> firstFramePosition() const;
     void placeForFirstShow();
     Frame frame_;
     bool isMain_ = false;
     bool shownBefore_ = false;
+    // Set while the first place was worked out without the window's own
+    // frame: once the window manager has framed it, the place is corrected.
+    bool frameWasGuessed_ = false;
     QWidget* centreOver_ = nullptr;
     bool hasFirstPos_ = false;
     int firstX_ = 0, firstY_ = 0;
@@ -112,6 +131,8 @@ class Panel : public QFrame {
     Q_OBJECT
 public:
     explicit Panel(QWidget* parent, bool loweredBevel = false);
+    // A colour of its own; captions on it are then drawn in black or white,
+    // whichever reads on that colour, unless they set their own.
     void setBackground(int red, int green, int blue);
 };
 

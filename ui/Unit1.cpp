@@ -377,8 +377,11 @@ void TForm1::Edit17Change()
 void TForm1::Edit2KeyPress(char32_t& key)
 {
     // Only what a signed decimal number is made of gets typed; the field
-    // beeps for anything else.
-    const bool permitido = key == 8 || key == U',' || key == U'-' || key == U'.' || (key >= U'0' && key <= U'9');
+    // beeps for anything else. Both "," and "." pass whatever the separator;
+    // a separator of another kind ("٫" in Arabic locales) passes too, or no
+    // decimal could be typed at all.
+    const bool permitido = key == 8 || key == U',' || key == U'-' || key == U'.' || (key >= U'0' && key <= U'9') ||
+                           key == model::caractereSeparadorDecimal();
     if (!permitido) key = 0;
 }
 
