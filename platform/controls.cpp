@@ -13,6 +13,7 @@
 #include <QStyleFactory>
 #include <QStyleOptionGroupBox>
 #include <QToolTip>
+#include <QWindow>
 #include <algorithm>
 #include <climits>
 #include <optional>
@@ -204,21 +205,23 @@ void Form::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
 }
 
-bool Form::event(QEvent* e) {
-    const bool handled = QWidget::event(e);
-    // The window manager frames a window before it first appears, and keeps
-    // the client area where it was: the first move or paint after that tells
-    // the frame's real size, and a place worked out with a guessed frame is
-    // corrected once, before the user can have moved the window.
-    if (frameWasGuessed_ && (e->type() == QEvent::Move || e->type() == QEvent::Paint)) {
+bool Form::eventFilter(QObject* watched, QEvent* e) {
+    // The window manager frames a window before it first appears and keeps
+    // its client area where it was: the first exposure of the native
+    // window after that tells the frame's real size, and a place worked out
+    // with a guessed frame is corrected once, before the user can have
+    // moved the window.
+    if (frameWasGuessed_ && watched == windowHandle() &&
+        e->type() == QEvent::Expose) {
         bool stillGuessed = true;
         frameMargins(*this, nullptr, &stillGuessed);
         if (!stillGuessed) {
+            windowHandle()->removeEventFilter(this);
             frameWasGuessed_ = false;
             placeForFirstShow();
         }
     }
-    return handled;
+    return QWidget::eventFilter(watched, e);
 }
 
 std::optional<QPoint> Form::firstFramePosition() const {
@@ -242,14 +245,14 @@ void Form::placeForFirstShow() {
     if (!corner) return;
     bool guessed = false;
     const QMargins frame = frameMargins(*this, centreOver_, &guessed);
+    // The client area goes where the outer frame's corner plus the frame's
+    // left and top widths put it; the window manager puts the frame around
+    // it. Set as the client area's own rectangle, so that no half-known
+    // frame is added a second time.
+    setGeometry(QRect(*corner + QPoint(frame.left(), frame.top()), size()));
     frameWasGuessed_ = guessed;
-    if (!guessed) {
-        move(*corner);  // a framed window moves by its frame's corner
-        return;
-    }
-    // Not framed yet: the client area goes where the corner plus the guessed
-    // frame's left and top widths put it, and the frame is placed around it.
-    move(*corner + QPoint(frame.left(), frame.top()));
+    if (!guessed) return;
+    if (QWindow* native = windowHandle()) native->installEventFilter(this);
 }
 
 // ---------------------------------------------------------------------------
