@@ -1,6 +1,6 @@
 #include "model/estado_calculo.h"
 
-#include <cstdio>
+#include <charconv>
 
 namespace model {
 
@@ -65,12 +65,15 @@ const std::vector<CampoEstado>& camposEstado()
 
 std::string valorCampoTexto(const EstadoCalculo& e, const CampoEstado& campo)
 {
+    // std::to_chars writes what printf("%.9g") writes in the "C" locale, with
+    // a full stop whatever locale the program runs in.
     char texto[64];
+    std::to_chars_result fim;
     if (auto real = std::get_if<float EstadoCalculo::*>(&campo.membro))
-        std::snprintf(texto, sizeof texto, "%.9g", static_cast<double>(e.**real));
+        fim = std::to_chars(texto, texto + sizeof texto, static_cast<double>(e.**real), std::chars_format::general, 9);
     else
-        std::snprintf(texto, sizeof texto, "%d", static_cast<int>(e.*std::get<std::int32_t EstadoCalculo::*>(campo.membro)));
-    return texto;
+        fim = std::to_chars(texto, texto + sizeof texto, e.*std::get<std::int32_t EstadoCalculo::*>(campo.membro));
+    return std::string(texto, fim.ptr);
 }
 
 }  // namespace model

@@ -55,7 +55,8 @@ struct CampoEstado {
 };
 const std::vector<CampoEstado>& camposEstado();
 
-// "%.9g" of a stored single, or the decimal integer.
+// A stored single as C's printf("%.9g") writes it in the "C" locale (always
+// a full stop, whatever the locale in force), or the integer in decimal.
 std::string valorCampoTexto(const EstadoCalculo& e, const CampoEstado& campo);
 
 }  // namespace model

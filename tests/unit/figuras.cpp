@@ -1,12 +1,30 @@
 #include "figuras.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <variant>
 
 namespace {
+
+// A figure's decimal text as a number, read the same in every locale; a text
+// that is not wholly a number fails the test that gave it.
+template <typename T>
+T numeroDaFigura(std::string_view texto)
+{
+    T valor{};
+    const auto [fim, erro] = std::from_chars(texto.data(), texto.data() + texto.size(), valor);
+    if (erro != std::errc{} || fim != texto.data() + texto.size()) ADD_FAILURE() << "'" << texto << "' is not a figure";
+    return valor;
+}
+
+// What printf("%.9g") writes for a single in the "C" locale.
+std::string textoDoSingle(float valor)
+{
+    char texto[64];
+    const auto fim = std::to_chars(texto, texto + sizeof texto, static_cast<double>(valor), std::chars_format::general, 9).ptr;
+    return std::string(texto, fim);
+}
 
 // The place value of the last written digit of a decimal text such as
 // "62.66246" or "1.0e12".
@@ -16,7 +34,9 @@ long double unidadeDoUltimoDigito(std::string_view texto)
     const std::string_view mantissa = texto.substr(0, posE);
     const auto ponto = mantissa.find('.');
     const long decimais = ponto == std::string_view::npos ? 0 : static_cast<long>(mantissa.size() - ponto - 1);
-    const long expoente = posE == std::string_view::npos ? 0 : std::strtol(std::string(texto.substr(posE + 1)).c_str(), nullptr, 10);
+    std::string_view textoDoExpoente = posE == std::string_view::npos ? "0" : texto.substr(posE + 1);
+    if (textoDoExpoente.starts_with('+')) textoDoExpoente.remove_prefix(1);
+    const long expoente = numeroDaFigura<long>(textoDoExpoente);
     return std::pow(10.0L, static_cast<long double>(expoente - decimais));
 }
 
@@ -26,17 +46,16 @@ long double unidadeDoUltimoDigito(std::string_view texto)
 {
     if (figura.starts_with("~")) {
         const std::string_view texto = figura.substr(1);
-        const long double alvo = std::strtold(std::string(texto).c_str(), nullptr);
+        const long double alvo = numeroDaFigura<long double>(texto);
         const long double margem = unidadeDoUltimoDigito(texto) / 2;
         if (std::fabs(static_cast<long double>(valor) - alvo) <= margem) return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << "holds " << std::to_string(valor) << " (" << static_cast<double>(valor)
-                                             << "), expected " << figura << " within " << static_cast<double>(margem);
+        return ::testing::AssertionFailure() << "holds " << textoDoSingle(valor) << ", expected " << figura << " within "
+                                             << static_cast<double>(margem);
     }
-    const float alvo = std::strtof(std::string(figura).c_str(), nullptr);
+    const float alvo = numeroDaFigura<float>(figura);
     if (valor == alvo) return ::testing::AssertionSuccess();
-    char texto[64];
-    std::snprintf(texto, sizeof texto, "%.9g", static_cast<double>(valor));
-    return ::testing::AssertionFailure() << "holds the single " << texto << ", expected the single nearest to " << figura;
+    return ::testing::AssertionFailure() << "holds the single " << textoDoSingle(valor)
+                                         << ", expected the single nearest to " << figura;
 }
 
 float valorDoCampo(const model::EstadoCalculo& e, std::string_view campo)
