@@ -14,6 +14,7 @@
 #include "app/programa.h"
 #include "model/textos_numericos.h"
 #include "platform/application.h"
+#include "tests/ambiente_qt.h"
 #include "ui/Unit1.h"
 
 namespace {
@@ -133,6 +134,7 @@ TEST_F(JanelaReal, RefusedTextShowsTheErrorBox)
 
 int main(int argc, char** argv)
 {
+    fixaAmbienteQt();  // the program sets its own font and style at start
     QApplication aplicacao(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

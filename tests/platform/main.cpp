@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QTest>
+#include <cstdio>
 
 #include "platform/application.h"
 #include "support.h"
+#include "tests/ambiente_qt.h"
 
 Recorded& recorded() {
     static Recorded r;
@@ -18,9 +21,20 @@ void showActive(QWidget& window) {
 }
 
 int main(int argc, char** argv) {
-    // No display needed unless the caller asks for one.
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // No display needed unless the caller asks for one; nothing of the desktop's.
+    fixaAmbienteQt();
     QApplication app(argc, argv);
+    // The style and font the tests rely on, not the machine's defaults: the
+    // program's own face and size (bold must be wider than plain, as it is in
+    // a proportional face), and a style that every Qt has.
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(11);
+    QApplication::setFont(font);
+    if (QFontInfo(font).family() != font.family()) {
+        std::fprintf(stderr, "the font Liberation Sans is not installed (scripts/deps.sh installs it)\n");
+        return 1;
+    }
     ::testing::InitGoogleTest(&argc, argv);
     plat::Application::instance().setServices({
         [](const std::string& title, const std::string& text) {

@@ -15,7 +15,7 @@ protected:
     void SetUp() override {
         PlatformTest::SetUp();
         window.setClientSize(400, 200);
-        QFont f("Sans Serif");
+        QFont f("Liberation Sans");
         f.setPixelSize(11);
         window.setFont(f);
     }

@@ -13,11 +13,12 @@
 #include "app/programa.h"
 #include "model/textos_numericos.h"
 #include "roteiro.h"
+#include "tests/ambiente_qt.h"
 #include "ui/Unit1.h"
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    fixaAmbienteQt();
     const std::string arquivo = argc > 1 ? argv[1] : "-";
     std::ifstream entradaArquivo;
     if (arquivo != "-") {
