@@ -36,15 +36,17 @@ void imprime(const std::string& linha) { saida()(linha); }
 
 plat::Form* janela(const std::string& nome)
 {
-    static const std::map<std::string, plat::Form**> janelas = {
-        {"Form1", reinterpret_cast<plat::Form**>(&Form1)},
-        {"Form2", reinterpret_cast<plat::Form**>(&Form2)},
-        {"Form3", reinterpret_cast<plat::Form**>(&Form3)},
-        {"Form4", reinterpret_cast<plat::Form**>(&Form4)},
+    // Each pointer is read when a line names its window, not when this table
+    // is made: the windows are created and destroyed around the run.
+    static const std::map<std::string, plat::Form* (*)()> janelas = {
+        {"Form1", [] { return static_cast<plat::Form*>(Form1); }},
+        {"Form2", [] { return static_cast<plat::Form*>(Form2); }},
+        {"Form3", [] { return static_cast<plat::Form*>(Form3); }},
+        {"Form4", [] { return static_cast<plat::Form*>(Form4); }},
     };
     const auto it = janelas.find(nome);
     if (it == janelas.end()) throw ScriptInvalido("unknown window '" + nome + "'");
-    return *it->second;
+    return it->second();
 }
 
 template <typename W>
