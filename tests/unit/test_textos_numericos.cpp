@@ -376,4 +376,27 @@ TEST(SeparadorDecimal, PrimeiroCaractereOuPonto)
     model::defineSeparadorDecimal(",");
 }
 
+TEST(SeparadorDecimal, ComoOCaractereQueUmaTeclaEntrega)
+{
+    // Code points from the Unicode tables, one per UTF-8 length.
+    struct Caso {
+        const char* configurado;
+        char32_t caractere;
+    };
+    const Caso casos[] = {
+        {",", U','},
+        {".", U'.'},
+        {"\xd9\xab", U'\u066B'},              // ARABIC DECIMAL SEPARATOR, two bytes
+        {"\xe2\x80\xa4", U'\u2024'},          // ONE DOT LEADER, three bytes
+        {"\xf0\x9d\x9f\x8e", U'\U0001D7CE'},  // MATHEMATICAL BOLD DIGIT ZERO, four bytes
+        {"", U'.'},                        // no character: the full stop
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.configurado);
+        model::defineSeparadorDecimal(c.configurado);
+        EXPECT_EQ(model::caractereSeparadorDecimal(), c.caractere);
+    }
+    model::defineSeparadorDecimal(",");
+}
+
 }  // namespace
