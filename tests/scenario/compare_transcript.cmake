@@ -1,4 +1,6 @@
 # Runs RUNNER on SCRIPT and compares its output with the .out file beside it.
+# SCRIPT.rc, if present, holds the exit status expected instead of 0, and
+# SCRIPT.err a text that standard error must contain.
 string(REGEX REPLACE "\\.scn$" ".out" expected_file "${SCRIPT}")
 execute_process(COMMAND "${RUNNER}" "${SCRIPT}"
                 OUTPUT_VARIABLE actual ERROR_VARIABLE errors RESULT_VARIABLE rc)
@@ -10,6 +12,14 @@ if(EXISTS "${SCRIPT}.rc")
 endif()
 if(NOT rc STREQUAL expected_rc)
   message(FATAL_ERROR "runner exited ${rc}, expected ${expected_rc}\n${errors}")
+endif()
+if(EXISTS "${SCRIPT}.err")
+  file(READ "${SCRIPT}.err" expected_error)
+  string(STRIP "${expected_error}" expected_error)
+  string(FIND "${errors}" "${expected_error}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "standard error does not say \"${expected_error}\":\n${errors}")
+  endif()
 endif()
 if(NOT actual STREQUAL expected)
   get_filename_component(name "${SCRIPT}" NAME_WE)

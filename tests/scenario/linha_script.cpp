@@ -4,7 +4,8 @@ LinhaScript analisaLinha(std::string_view linha)
 {
     LinhaScript l;
     if (!linha.empty() && linha.back() == '\r') linha.remove_suffix(1);
-    if (linha.empty() || linha.front() == '#') {
+    // Blank (empty, or nothing but spaces and tabs) or a comment.
+    if (linha.find_first_not_of(" \t") == std::string_view::npos || linha.front() == '#') {
         l.ignorada = true;
         return l;
     }

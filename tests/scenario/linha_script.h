@@ -11,7 +11,7 @@ struct LinhaScript {
     std::string alvo;
     std::string argumento;
     std::string resto;  // everything after the command and its space
-    bool ignorada = false;  // blank or a comment
+    bool ignorada = false;  // blank (nothing but spaces and tabs) or a comment
 };
 
 LinhaScript analisaLinha(std::string_view linha);
