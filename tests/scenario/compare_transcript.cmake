@@ -1,6 +1,23 @@
 # Runs RUNNER on SCRIPT and compares its output with the .out file beside it.
 # SCRIPT.rc, if present, holds the exit status expected instead of 0, and
-# SCRIPT.err a text that standard error must contain.
+# SCRIPT.err a text that standard error must contain. With LOCALE set (for
+# example pt_BR.UTF-8) the runner runs in that locale, which must be installed:
+# a missing one would leave the "C" locale in force and prove nothing.
+cmake_minimum_required(VERSION 3.25)
+if(DEFINED LOCALE)
+  execute_process(COMMAND locale -a OUTPUT_VARIABLE installed RESULT_VARIABLE locale_rc)
+  string(TOLOWER "${LOCALE}" wanted)
+  string(REPLACE "utf-8" "utf8" wanted "${wanted}")
+  string(TOLOWER "${installed}" installed)
+  string(REPLACE "utf-8" "utf8" installed "${installed}")
+  string(REGEX REPLACE "\r?\n" ";" installed "${installed}")
+  if(NOT locale_rc EQUAL 0 OR NOT wanted IN_LIST installed)
+    message(FATAL_ERROR "the locale ${LOCALE} is not installed (scripts/deps.sh generates it)")
+  endif()
+  set(ENV{LC_ALL} "${LOCALE}")
+  set(ENV{LANG} "${LOCALE}")
+endif()
+
 string(REGEX REPLACE "\\.scn$" ".out" expected_file "${SCRIPT}")
 execute_process(COMMAND "${RUNNER}" "${SCRIPT}"
                 OUTPUT_VARIABLE actual ERROR_VARIABLE errors RESULT_VARIABLE rc)
@@ -23,7 +40,7 @@ if(EXISTS "${SCRIPT}.err")
 endif()
 if(NOT actual STREQUAL expected)
   get_filename_component(name "${SCRIPT}" NAME_WE)
-  set(actual_file "${CMAKE_CURRENT_BINARY_DIR}/${name}.actual")
+  set(actual_file "${CMAKE_CURRENT_BINARY_DIR}/${name}${LOCALE}.actual")
   file(WRITE "${actual_file}" "${actual}")
   execute_process(COMMAND diff -u "${expected_file}" "${actual_file}")
   message(FATAL_ERROR "transcript differs from ${expected_file}")
