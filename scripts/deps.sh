@@ -11,7 +11,7 @@ packages=(
   fonts-liberation
   # The desktop tests: a real X server, a window manager, X input and grabs,
   # a desktop theme that sets its own font, and the users' own locales.
-  xvfb openbox xdotool x11-utils imagemagick qt6ct locales
+  xvfb openbox xdotool x11-utils xclip imagemagick qt6ct locales
   # The package checks.
   dpkg-dev file lintian desktop-file-utils appstream
   "$@"

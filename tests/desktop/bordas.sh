@@ -1,0 +1,134 @@
+#!/usr/bin/env bash
+# The frames of the main window's group boxes and radio groups, and the lowered
+# bevels of the button panel, the About panel and the Help panel, measured in
+# grabs of the real windows at the layout's rectangles.
+#
+# A frame counts as drawn on one side when some line of pixels in a narrow band
+# just inside that side of the rectangle is, over most of its length, clearly
+# darker than the button face (40 levels of luminance: the eye sees it at
+# once). A group's title sits in the frame line: the top line is interrupted
+# at the title, whose letters reach above and below it. A lowered bevel is
+# dark at the top and left, and clearly set off from its panel's colour at the
+# bottom and right too (a white line on a near-white face is not: the box
+# looks open there). The window and every group share one button-face
+# background.
+source "$(dirname "${BASH_SOURCE[0]}")/sessao.sh"
+
+inicia_sessao
+inicia_programa LANG=pt_BR.UTF-8 LC_ALL=pt_BR.UTF-8
+
+# Share of a line that must be of the wanted kind.
+MINIMO=0.80
+
+# REQUESTS-FILE PICTURE: runs pixels.awk; its answers on standard output.
+mede() {
+    convert "$2" -compress none ppm:- | awk -f "$PASTA_DE_TESTES/pixels.awk" "$1" - ||
+        aborta "could not measure $2"
+}
+
+# Requests for the four sides of a frame: NAME X Y W H TOP-LEFT-KIND
+# BOTTOM-RIGHT-KIND REFERENCE BAND TOP-BAND (the bands' widths in pixels).
+# The ends of each side are left out (corners, and the title on the top side,
+# which is measured on its right half).
+lados() {
+    local n=$1 x=$2 y=$3 w=$4 h=$5 k1=$6 k2=$7 ref=$8 b=$9 bt=${10}
+    echo "line $n:top h $y $((y + bt - 1)) $((x + w / 2)) $((x + w - 9)) $k1 $ref"
+    echo "line $n:bottom h $((y + h - b)) $((y + h - 1)) $((x + 8)) $((x + w - 9)) $k2 $ref"
+    echo "line $n:left v $x $((x + b - 1)) $((y + 16)) $((y + h - 9)) $k1 $ref"
+    echo "line $n:right v $((x + w - b)) $((x + w - 1)) $((y + 16)) $((y + h - 9)) $k2 $ref"
+}
+
+# Reads the answers of mede and judges them.
+julga() {
+    local nome parte a b
+    local -A visto=()
+    while read -r nome parte a b; do
+        case $nome in
+        *:top | *:bottom | *:left | *:right)
+            if awk -v p="$parte" -v m="$MINIMO" 'BEGIN { exit !(p >= m) }'; then
+                passa "$nome: line at $a ($parte of it)"
+                visto[$nome]=1
+            else
+                falha "$nome: no visible line (best: $parte of the line at $a)"
+            fi
+            ;;
+        *:title)
+            # The line is broken where the title is, and the title's letters
+            # reach both above and below it.
+            if [[ -z ${visto[${nome%:title}:top]:-} ]]; then
+                falha "$nome: no top line for the title to sit in"
+            elif awk -v p="$parte" -v m="$MINIMO" 'BEGIN { exit !(p < m) }' && ((a >= 8 && b >= 8)); then
+                passa "$nome: the title sits in the frame line"
+            else
+                falha "$nome: the title is not in the frame line ($parte of the line under the title," \
+                    "$a dark pixels above it, $b below)"
+            fi
+            ;;
+        *) echo "$nome $parte $a $b" ;;
+        esac
+    done
+}
+
+# --- The main window --------------------------------------------------------
+captura "$PRINCIPAL" "$PASTA/principal.png"
+{
+    # Button face: the window itself between the two big frames, and inside
+    # each container, at spots where no control lies.
+    echo "colour face 300 258 100 5"
+    echo "colour RadioGroup5-face 30 155 80 12"
+    echo "colour RadioGroup1-face 300 154 200 8"
+    echo "colour GroupBox1-face 258 330 5 100"
+    echo "colour GroupBox2-face 150 404 80 6"
+    # Group boxes and radio groups: NAME X Y W H TITLED.
+    while read -r n x y w h titulo; do
+        # The top line may run anywhere through the title's height.
+        lados "$n" "$x" "$y" "$w" "$h" dark dark face 4 13
+        [[ $titulo == sim ]] && echo "across $n:title $n:top $((x + 12)) $((x + 36)) face"
+    done <<'EOF'
+RadioGroup5 0 0 761 257 sim
+GroupBox1 0 264 761 241 sim
+RadioGroup1 224 8 529 161 sim
+RadioGroup2 560 16 185 49 nao
+RadioGroup3 560 64 185 49 nao
+RadioGroup4 560 112 185 49 nao
+GroupBox2 8 280 249 137 sim
+GroupBox3 264 280 233 217 sim
+GroupBox4 504 280 249 217 sim
+GroupBox5 8 424 249 73 sim
+EOF
+    # Panel9's lowered bevel: dark at the top and left, light (or at least
+    # visible) at the bottom and right.
+    lados Panel9 672 176 81 73 dark shown face 2 2
+} >"$PASTA/principal.pedidos"
+
+respostas=$(mede "$PASTA/principal.pedidos" "$PASTA/principal.png")
+julga <<<"$(grep -v -- '-face \|^face ' <<<"$respostas")"
+
+read -r _ fr fg fb <<<"$(grep '^face ' <<<"$respostas")"
+while read -r n r g b; do
+    if ((r - fr <= 2 && fr - r <= 2 && g - fg <= 2 && fg - g <= 2 && b - fb <= 2 && fb - b <= 2)); then
+        passa "${n%-face}: the window's button face ($r $g $b)"
+    else
+        falha "${n%-face}: background $r $g $b, the window's is $fr $fg $fb"
+    fi
+done <<<"$(grep -- '-face ' <<<"$respostas")"
+
+# --- The About and Help panels ---------------------------------------------
+# "Sobre..." and "Ajuda" on Panel9: 8, 40 and 8, 8, each 65 x 25.
+for janela in "Sobre...:^ Sobre\\.\\.\\.\$:712:228:273:153:dark:10 60 20 20" \
+    "Ajuda:^ Ajuda\$:712:196:569:313:shown:4 180 15 100"; do
+    IFS=: read -r rotulo padrao bx by w h k1 cor <<<"$janela"
+    clica "$PRINCIPAL" "$bx" "$by"
+    afasta_ponteiro
+    id=$(espera_janela "$padrao" 10) || { falha "\"$rotulo\" opened no window"; continue; }
+    espera_moldura_estavel "$id" >/dev/null
+    espera_quieta "$id"
+    captura "$id" "$PASTA/$rotulo.png"
+    {
+        echo "colour $rotulo-Panel1-colour $cor"
+        lados "$rotulo-Panel1" 0 0 "$w" "$h" "$k1" shown "$rotulo-Panel1-colour" 2 2
+    } >"$PASTA/$rotulo.pedidos"
+    julga <<<"$(mede "$PASTA/$rotulo.pedidos" "$PASTA/$rotulo.png")"
+done
+
+fim

@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# A refused text's error box, closed with Enter, with Escape and with the
+# mouse: each time the program goes on, the field keeps the refused text and
+# the focus, and the next keystroke recalculates.
+#
+# Under pt_BR the decimal separator is ",", so "0." in "Ganho da antena"
+# (Edit2, at 120, 125, 41 x 21, start text "0") is refused with the box
+# "'0.' is not a valid floating point value.".
+source "$(dirname "${BASH_SOURCE[0]}")/sessao.sh"
+
+inicia_sessao
+inicia_programa LANG=pt_BR.UTF-8 LC_ALL=pt_BR.UTF-8
+
+# The box is titled with the application title: the program file's name up to
+# its first ".", the letters after the first in lower case.
+nome=$(basename "$PROGRAMA")
+nome=${nome%%.*}
+resto=${nome:1}
+TITULO="${nome:0:1}${resto,,}"
+
+resultados() { captura "$PRINCIPAL" "$1" 0 264 761 241; }  # GroupBox1
+resultados_mudaram() { resultados "$PASTA/.agora.png" && (($(pixels_diferentes "$1" "$PASTA/.agora.png") > 0)); }
+
+clica "$PRINCIPAL" 140 135  # into Edit2
+afasta_ponteiro
+tecla End
+texto="0"
+
+rodada=0
+for modo in Enter Escape mouse; do
+    rodada=$((rodada + 1))
+    resultados "$PASTA/$rodada-antes.png"
+    digita "."
+    caixa=$(espera_janela "^$TITULO\$" 10) || aborta "$modo: no error box after typing \".\" into \"$texto\""
+    espera_quieta "$caixa" || falha "$modo: the error box did not finish painting"
+    titulo_visto=$(xdotool getwindowname "$caixa")
+    [[ $titulo_visto == "$TITULO" ]] && passa "$modo: the box is titled \"$TITULO\"" ||
+        falha "$modo: the box is titled \"$titulo_visto\", not \"$TITULO\""
+    captura_tela "$PASTA/$rodada-caixa-$modo.png"
+
+    case $modo in
+    Enter) tecla Return ;;
+    Escape) tecla Escape ;;
+    mouse)
+        # The OK button: what is not background in the lower right quarter of
+        # the box (the message and the icon lie above it or to its left).
+        read -r _ _ cw ch <<<"$(cliente "$caixa")"
+        captura "$caixa" "$PASTA/.caixa.png"
+        geo=$(convert "$PASTA/.caixa.png" -crop "$((cw / 2))x$((ch / 2))+$((cw / 2))+$((ch / 2))" +repage \
+            -fuzz 6% -trim -format '%@' info:)
+        if [[ $geo =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] && ((BASH_REMATCH[1] > 10)); then
+            clica "$caixa" $((cw / 2 + BASH_REMATCH[3] + BASH_REMATCH[1] / 2)) \
+                $((ch / 2 + BASH_REMATCH[4] + BASH_REMATCH[2] / 2))
+            afasta_ponteiro
+        else
+            aborta "mouse: found no OK button in the error box"
+        fi
+        ;;
+    esac
+
+    espera 10 janela_fechada "$caixa" || aborta "$modo: the error box did not close"
+    # The program must still be there a moment later, with its main window.
+    espera 2 eval '! programa_vivo'
+    if ! programa_vivo; then
+        falha "$modo: closing the error box ended the program"
+        fim
+    fi
+    janela_fechada "$PRINCIPAL" && { falha "$modo: the main window is gone"; fim; }
+    passa "$modo: the program goes on after the box"
+    sem_janela "^$TITULO\$" || falha "$modo: another error box came up"
+
+    [[ $(xdotool getwindowfocus) == "$PRINCIPAL" ]] && passa "$modo: the main window has the focus back" ||
+        falha "$modo: the main window does not have the focus back"
+    resultados_mudaram "$PASTA/$rodada-antes.png" && falha "$modo: the refused text changed the results" ||
+        passa "$modo: the refused text left the results as they were"
+    visto=$(texto_do_campo)
+    [[ $visto == "$texto." ]] && passa "$modo: the field still has the focus and reads \"$texto.\"" ||
+        falha "$modo: the field with the focus reads \"$visto\", not \"$texto.\""
+
+    # The whole text is selected now: one digit replaces it.
+    texto=$((rodada * 3))
+    digita "$texto"
+    espera 10 resultados_mudaram "$PASTA/$rodada-antes.png" &&
+        passa "$modo: typing $texto recalculated" || falha "$modo: typing $texto changed no result"
+    visto=$(texto_do_campo)
+    [[ $visto == "$texto" ]] || falha "$modo: the field reads \"$visto\" after typing $texto"
+    tecla End
+    captura_tela "$PASTA/$rodada-depois.png"
+done
+
+fim

@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# One keystroke, two error boxes: under option 1, alternative 1, the second
+# forward-power field (Edit10) copies its text into the transmitter's power
+# field (Edit3) before converting it. A refused text there fails in Edit3's
+# handler first, then in Edit10's own conversion: two boxes, one after the
+# other, and the program goes on with both fields holding the refused text.
+source "$(dirname "${BASH_SOURCE[0]}")/sessao.sh"
+
+inicia_sessao
+inicia_programa LANG=pt_BR.UTF-8 LC_ALL=pt_BR.UTF-8
+
+nome=$(basename "$PROGRAMA")
+nome=${nome%%.*}
+resto=${nome:1}
+TITULO="${nome:0:1}${resto,,}"
+
+resultados() { captura "$PRINCIPAL" "$1" 0 264 761 241; }
+resultados_mudaram() { resultados "$PASTA/.agora.png" && (($(pixels_diferentes "$1" "$PASTA/.agora.png") > 0)); }
+
+# Option 1 (the middle item of RadioGroup1, 224, 8, 529 x 161), then its
+# alternative 1 (the lower item of RadioGroup3, 560, 64, 185 x 49).
+clica "$PRINCIPAL" 300 92
+clica "$PRINCIPAL" 620 100
+afasta_ponteiro
+espera_quieta "$PRINCIPAL"
+captura_tela "$PASTA/opcao-1-alternativa-1.png"
+
+# Edit10 on Panel7: 280 + 136, 176 + 12, 49 x 21. Picking the alternative
+# copied the power text "100" into it.
+clica "$PRINCIPAL" 440 198
+afasta_ponteiro
+visto=$(texto_do_campo)
+[[ $visto == 100 ]] || aborta "Edit10 reads \"$visto\", not \"100\": option 1, alternative 1 is not showing"
+tecla End
+resultados "$PASTA/antes.png"
+
+digita "."
+caixas=()
+for ordem in first second; do
+    caixa=$(espera_janela "^$TITULO\$" 10) || { falha "no $ordem error box"; break; }
+    caixas+=("$caixa")
+    espera_quieta "$caixa"
+    captura_tela "$PASTA/caixa-${#caixas[@]}.png"
+    passa "the $ordem error box appeared"
+    tecla Return
+    espera 10 janela_fechada "$caixa" || aborta "the $ordem error box did not close"
+    espera 2 eval '! programa_vivo'
+    programa_vivo || { falha "closing the $ordem error box ended the program"; fim; }
+done
+
+if ((${#caixas[@]} == 2)); then
+    # Nothing more: a third box would mean a chain that did not end.
+    if espera_janela "^$TITULO\$" 2 >/dev/null; then
+        falha "a third error box came up"
+        captura_tela "$PASTA/caixa-3.png"
+        fim
+    fi
+    passa "exactly two boxes"
+fi
+
+visto=$(texto_do_campo)
+[[ $visto == 100. ]] && passa "Edit10 keeps the focus and reads \"100.\"" ||
+    falha "the field with the focus reads \"$visto\", not Edit10's \"100.\""
+resultados_mudaram "$PASTA/antes.png" && falha "the refused text changed the results"
+
+# Edit3 (120, 85, 41 x 21) holds the refused text too; typing a power there
+# recalculates.
+clica "$PRINCIPAL" 140 95
+afasta_ponteiro
+visto=$(texto_do_campo)
+[[ $visto == 100. ]] && passa "Edit3 reads \"100.\"" || falha "Edit3 reads \"$visto\", not \"100.\""
+digita "5"
+espera 10 resultados_mudaram "$PASTA/antes.png" && passa "typing 5 into Edit3 recalculated" ||
+    falha "typing 5 into Edit3 changed no result"
+sem_janela "^$TITULO\$" || falha "typing 5 into Edit3 showed an error box"
+clica "$PRINCIPAL" 440 198
+afasta_ponteiro
+visto=$(texto_do_campo)
+[[ $visto == 5 ]] && passa "Edit10 follows Edit3: \"5\"" || falha "Edit10 reads \"$visto\", not \"5\""
+captura_tela "$PASTA/depois.png"
+
+fim

@@ -1,0 +1,99 @@
+#!/usr/bin/env bash
+# The program's own font in every window, whatever the desktop theme says: a
+# run under the qt6ct platform theme, set to 10 pt fonts of other faces, must
+# look exactly like a run without any theme. Compared: the main window, the
+# custom-cable window, the help and about windows and an error box, each
+# grabbed in both runs with the pointer away and the same focus.
+source "$(dirname "${BASH_SOURCE[0]}")/sessao.sh"
+
+inicia_sessao
+
+mkdir -p "$XDG_CONFIG_HOME/qt6ct"
+cat >"$XDG_CONFIG_HOME/qt6ct/qt6ct.conf" <<'EOF'
+[Appearance]
+custom_palette=false
+standard_dialogs=default
+style=Fusion
+
+[Fonts]
+fixed="Liberation Mono,10,-1,5,400,0,0,0,0,0,0,0,0,0,0,1"
+general="Liberation Serif,10,-1,5,400,0,0,0,0,0,0,0,0,0,0,1"
+EOF
+
+nome=$(basename "$PROGRAMA")
+nome=${nome%%.*}
+resto=${nome:1}
+TITULO="${nome:0:1}${resto,,}"
+
+# Grabs a window's client area once it has settled, with the field that holds
+# the blinking text cursor (LEFT TOP WIDTH HEIGHT, if any) painted over.
+grava() {
+    local id=$1 arquivo=$2
+    espera_moldura_estavel "$id" >/dev/null
+    espera_quieta "$id"
+    captura "$id" "$arquivo"
+    if (($# == 6)); then
+        convert "$arquivo" -fill magenta -draw "rectangle $3,$4 $(($3 + $5 - 1)),$(($4 + $6 - 1))" "$arquivo"
+    fi
+}
+
+# Runs the program with extra settings and grabs its five windows as
+# PREFIX-*.png.
+grava_janelas() {
+    local prefixo=$1 id
+    shift
+    inicia_programa LANG=pt_BR.UTF-8 LC_ALL=pt_BR.UTF-8 "$@"
+    # The text cursor blinks in Edit1 (120, 45, 41 x 21).
+    grava "$PRINCIPAL" "$PASTA/$prefixo-principal.png" 120 45 41 21
+
+    # "Outro ..." from the cable list opens the custom-cable window, with the
+    # text cursor in its Edit1 (72, 8, 33 x 21).
+    id=$(escolhe_outro_cabo) && grava "$id" "$PASTA/$prefixo-cabo.png" 72 8 33 21
+
+    clica "$PRINCIPAL" 712 196  # "Ajuda"
+    afasta_ponteiro
+    id=$(espera_janela '^ Ajuda$' 10) && grava "$id" "$PASTA/$prefixo-ajuda.png"
+    clica "$PRINCIPAL" 712 228  # "Sobre..."
+    afasta_ponteiro
+    id=$(espera_janela '^ Sobre\.\.\.$' 10) && grava "$id" "$PASTA/$prefixo-sobre.png"
+
+    # "0." refused in Edit2 (120, 125): the error box.
+    clica "$PRINCIPAL" 140 135
+    afasta_ponteiro
+    tecla End
+    digita "."
+    id=$(espera_janela "^$TITULO\$" 10) && grava "$id" "$PASTA/$prefixo-caixa.png"
+    captura_tela "$PASTA/$prefixo-tela.png"
+
+    kill "$PID_PROGRAMA" 2>/dev/null
+    wait "$PID_PROGRAMA" 2>/dev/null
+    PID_PROGRAMA=
+}
+
+grava_janelas sem-tema
+grava_janelas com-tema QT_QPA_PLATFORMTHEME=qt6ct QT_LOGGING_RULES=qt6ct.debug=true
+grep -q 'using qt6ct plugin' "$PASTA/programa.log" || aborta "the qt6ct theme was not in force (see programa.log)"
+
+for janela in principal cabo ajuda sobre caixa; do
+    a=$PASTA/sem-tema-$janela.png
+    b=$PASTA/com-tema-$janela.png
+    if [[ ! -e $a || ! -e $b ]]; then
+        falha "$janela: not grabbed in both runs"
+        continue
+    fi
+    ta=$(identify -format '%wx%h' "$a")
+    tb=$(identify -format '%wx%h' "$b")
+    if [[ $ta != "$tb" ]]; then
+        falha "$janela: $ta without the theme, $tb with it"
+        continue
+    fi
+    n=$(pixels_diferentes "$a" "$b")
+    if ((n == 0)); then
+        passa "$janela: the same with and without the theme"
+    else
+        compare "$a" "$b" -compose src "$PASTA/diferenca-$janela.png" 2>/dev/null
+        falha "$janela: $n pixels differ under the theme (diferenca-$janela.png)"
+    fi
+done
+
+fim

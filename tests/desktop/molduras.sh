@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# Where the four windows open, measured by their outer frames (the window
+# manager's frame included): the main window centred on the screen; the
+# custom-cable window with its frame's top left corner at 287, 73; the help
+# and about windows centred over the main window, each coordinate rounded
+# towards zero and never below 0. The client areas keep the layout's sizes.
+source "$(dirname "${BASH_SOURCE[0]}")/sessao.sh"
+
+inicia_sessao
+inicia_programa LANG=pt_BR.UTF-8 LC_ALL=pt_BR.UTF-8
+
+# NAME EXPECTED SEEN
+confere() {
+    [[ $2 == "$3" ]] && passa "$1: $3" || falha "$1: $3, expected $2"
+}
+
+# The client area's size; NAME ID WIDTH HEIGHT.
+tamanho() {
+    local _x _y w h
+    read -r _x _y w h <<<"$(cliente "$2")"
+    confere "$1 client size" "$3 x $4" "$w x $h"
+}
+
+# Centred over the outer rectangle L T W H (left and top truncated towards
+# zero, then clamped at 0); prints the expected left and top.
+centrado() {
+    local l=$(($1 + ($3 - $5) / 2)) t=$(($2 + ($4 - $6) / 2))
+    echo "$((l < 0 ? 0 : l)) $((t < 0 ? 0 : t))"
+}
+
+read -r ml mt mw mh <<<"$(espera_moldura_estavel "$PRINCIPAL")"
+tamanho "main window" "$PRINCIPAL" 761 505
+# Centred on the screen: half the free room on each side, to the pixel.
+esperado_l=$(((TELA_L - mw) / 2))
+esperado_t=$(((TELA_A - mh) / 2))
+if ((ml - esperado_l >= -1 && ml - esperado_l <= 1 && mt - esperado_t >= -1 && mt - esperado_t <= 1)); then
+    passa "main window frame at $ml, $mt (${mw} x ${mh}), centred on the ${TELA_L} x ${TELA_A} screen"
+else
+    falha "main window frame at $ml, $mt (${mw} x ${mh}); centred on the screen it is at $esperado_l, $esperado_t"
+fi
+
+if cabo=$(escolhe_outro_cabo); then
+    read -r l t w h <<<"$(espera_moldura_estavel "$cabo")"
+    tamanho "custom-cable window" "$cabo" 253 204
+    confere "custom-cable window frame's top left corner" "287, 73" "$l, $t"
+    captura_tela "$PASTA/cabo.png"
+else
+    falha "picking \"Outro ...\" opened no custom-cable window"
+fi
+
+# "Ajuda" and "Sobre..." on Panel9 (672, 176): 8, 8 and 8, 40, each 65 x 25.
+for janela in "Ajuda:^ Ajuda\$:712:196:569:313" "Sobre...:^ Sobre\\.\\.\\.\$:712:228:273:153"; do
+    IFS=: read -r rotulo padrao bx by cw ch <<<"$janela"
+    clica "$PRINCIPAL" "$bx" "$by"
+    afasta_ponteiro
+    if id=$(espera_janela "$padrao" 10); then
+        read -r l t w h <<<"$(espera_moldura_estavel "$id")"
+        read -r ml mt mw mh <<<"$(moldura "$PRINCIPAL")"
+        tamanho "\"$rotulo\" window" "$id" "$cw" "$ch"
+        read -r el et <<<"$(centrado "$ml" "$mt" "$mw" "$mh" "$w" "$h")"
+        confere "\"$rotulo\" window frame, centred over the main window's at $ml, $mt (${mw} x ${mh})" \
+            "$el, $et" "$l, $t"
+        captura_tela "$PASTA/$rotulo.png"
+    else
+        falha "\"$rotulo\" opened no window"
+    fi
+done
+
+fim

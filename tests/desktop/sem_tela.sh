@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Without a graphical display the program says so plainly and exits with
+# status 1: no abort, no core dump, no hang. Tried with neither DISPLAY nor
+# WAYLAND_DISPLAY set, and with DISPLAY naming a display that no server has.
+source "$(dirname "${BASH_SOURCE[0]}")/sessao.sh"
+
+# A display number that nothing serves.
+n=$((5000 + $$ % 1000))
+while display_ocupado "$n"; do n=$((n + 1)); done
+
+cd "$PASTA" || aborta "no work directory"
+ulimit -c 0
+for caso in "no DISPLAY nor WAYLAND_DISPLAY|" "DISPLAY=:$n, no server there|DISPLAY=:$n"; do
+    IFS="|" read -r rotulo ambiente <<<"$caso"
+    saida=$(timeout 30 env -u DISPLAY -u WAYLAND_DISPLAY $ambiente "$PROGRAMA" 2>&1 </dev/null)
+    estado=$?
+    printf '%s\n' "--- $rotulo" "$saida" >>"$PASTA/saida.txt"
+    if ((estado == 1)); then
+        passa "$rotulo exit status 1"
+    elif ((estado == 124)); then
+        falha "$rotulo the program did not end within 30 s"
+    else
+        falha "$rotulo exit status $estado, expected 1 (see saida.txt)"
+    fi
+    if [[ ${saida,,} == *display* && $saida != *Reinstalling* ]]; then
+        passa "$rotulo it says that no display was found: $(head -n1 <<<"$saida")"
+    else
+        falha "$rotulo its message does not say plainly that no display was found: $(head -n2 <<<"$saida")"
+    fi
+done
+
+fim

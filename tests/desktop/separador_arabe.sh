@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Under ar_EG the decimal separator is "٫" (U+066B), neither "," nor ".": the
+# key filter lets it through, so "14٫5" typed into the frequency field
+# (Edit1, at 120, 45, 41 x 21) is taken whole and computed with, without an
+# error box.
+source "$(dirname "${BASH_SOURCE[0]}")/sessao.sh"
+
+inicia_sessao
+inicia_programa LANG=ar_EG.UTF-8 LC_ALL=ar_EG.UTF-8
+
+nome=$(basename "$PROGRAMA")
+nome=${nome%%.*}
+resto=${nome:1}
+TITULO="${nome:0:1}${resto,,}"
+
+resultados() { captura "$PRINCIPAL" "$1" 0 264 761 241; }
+resultados_mudaram() { resultados "$PASTA/.agora.png" && (($(pixels_diferentes "$1" "$PASTA/.agora.png") > 0)); }
+
+clica "$PRINCIPAL" 140 55
+afasta_ponteiro
+visto=$(texto_do_campo)
+[[ $visto == 146 ]] || aborta "the frequency field reads \"$visto\", not \"146\""
+resultados "$PASTA/antes.png"
+
+# The start text is selected: the typing replaces it.
+digita "14٫5"
+if caixa=$(espera_janela "^$TITULO\$" 2); then
+    captura_tela "$PASTA/caixa.png"
+    falha "typing \"14٫5\" showed an error box (caixa.png)"
+    tecla Return
+fi
+visto=$(texto_do_campo)
+[[ $visto == "14٫5" ]] && passa "the field reads \"14٫5\"" || falha "the field reads \"$visto\", not \"14٫5\""
+espera 10 resultados_mudaram "$PASTA/antes.png" && passa "the results were recalculated" ||
+    falha "the results did not change"
+afasta_ponteiro
+captura_tela "$PASTA/depois.png"
+
+fim

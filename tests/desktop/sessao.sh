@@ -1,0 +1,250 @@
+# Shared by the desktop tests: a private X session (Xvfb and openbox), the
+# program started in it, real X input through xdotool, and screen grabs.
+# Sourced by each test script, whose arguments are the program file and a
+# directory of its own for logs and grabs.
+#
+# Every wait polls with a bound; nothing waits on a fixed sleep for the
+# program to be ready.
+
+set -uo pipefail
+
+PROGRAMA=${1:?program file}
+PASTA=${2:?work directory}
+PASTA_DE_TESTES=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+
+# The screen of the session. The main window (761 x 505 plus its frame) fits
+# with room around it, so centring is never clamped.
+TELA_L=1280
+TELA_A=1024
+
+falhas=0
+falha() { echo "FAIL: $*"; falhas=$((falhas + 1)); }
+passa() { echo "ok: $*"; }
+fim() {
+    if ((falhas)); then
+        echo "$falhas check(s) failed; grabs and logs in $PASTA"
+        exit 1
+    fi
+    echo "all checks passed"
+    exit 0
+}
+aborta() { echo "FAIL: $*"; echo "grabs and logs in $PASTA"; exit 1; }
+
+for ferramenta in Xvfb openbox xdotool xwininfo xprop xdpyinfo import convert compare identify xclip; do
+    command -v "$ferramenta" >/dev/null || aborta "$ferramenta is missing: run scripts/deps.sh"
+done
+[[ -x $PROGRAMA ]] || aborta "no program file at $PROGRAMA"
+
+rm -rf "$PASTA"
+mkdir -p "$PASTA"
+
+# Nothing of the machine's or the caller's desktop reaches the program: a
+# private home and XDG folders, no theme, style, scaling or session settings.
+unset WAYLAND_DISPLAY DISPLAY QT_QPA_PLATFORM QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE QT_SCALE_FACTOR \
+    QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR QT_ENABLE_HIGHDPI_SCALING QT_FONT_DPI \
+    QT_SCALE_FACTOR_ROUNDING_POLICY XDG_CURRENT_DESKTOP XDG_SESSION_TYPE DESKTOP_SESSION \
+    SESSION_MANAGER DBUS_SESSION_BUS_ADDRESS GTK_THEME QT_LOGGING_RULES VATREL_SAIR_AO_MOSTRAR
+export HOME=$PASTA/home
+export XDG_CONFIG_HOME=$HOME/.config XDG_CACHE_HOME=$HOME/.cache XDG_DATA_HOME=$HOME/.local/share
+export XDG_RUNTIME_DIR=$PASTA/run
+mkdir -p "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+export LANG=C.UTF-8 LC_ALL=C.UTF-8
+
+PID_XVFB=
+PID_WM=
+PID_PROGRAMA=
+
+encerra() {
+    local pid
+    for pid in "$PID_PROGRAMA" "$PID_WM" "$PID_XVFB"; do
+        [[ -n $pid ]] && kill "$pid" 2>/dev/null
+    done
+    for pid in "$PID_PROGRAMA" "$PID_WM" "$PID_XVFB"; do
+        [[ -n $pid ]] && wait "$pid" 2>/dev/null
+    done
+    return 0
+}
+trap encerra EXIT
+for sinal in INT TERM HUP; do
+    trap "echo 'FAIL: stopped by SIG$sinal'; exit 1" "$sinal"
+done
+
+# Polls COMMAND every 0.1 s until it succeeds, for at most about SECONDS.
+espera() {
+    local vezes=$(($1 * 10))
+    shift
+    while ! "$@"; do
+        ((vezes-- > 0)) || return 1
+        sleep 0.1
+    done
+}
+
+# True when some X server (ours or another's, maybe in another mount
+# namespace that shares our abstract sockets) already uses display N.
+display_ocupado() {
+    [[ -e /tmp/.X$1-lock || -e /tmp/.X11-unix/X$1 ]] ||
+        grep -aq "@/tmp/.X11-unix/X$1\$" /proc/net/unix 2>/dev/null
+}
+
+# An X server of its own on a free display, and openbox on it.
+inicia_sessao() {
+    local arquivo=$PASTA/display n=$((200 + $$ % 3000)) tentativa
+    for ((tentativa = 0; tentativa < 20; tentativa++, n++)); do
+        display_ocupado "$n" && continue
+        : >"$arquivo"
+        Xvfb ":$n" -displayfd 3 -screen 0 "${TELA_L}x${TELA_A}x24" -dpi 96 -nolisten tcp -noreset 3>"$arquivo" \
+            >"$PASTA/xvfb.log" 2>&1 &
+        PID_XVFB=$!
+        if espera 20 eval 'grep -q "^[0-9]" "$arquivo" || ! kill -0 $PID_XVFB 2>/dev/null' &&
+            kill -0 "$PID_XVFB" 2>/dev/null && ! grep -q 'already' "$PASTA/xvfb.log" &&
+            [[ $(DISPLAY=:$n xdpyinfo 2>/dev/null) =~ dimensions:\ *${TELA_L}x${TELA_A}\ pixels ]]; then
+            break
+        fi
+        kill "$PID_XVFB" 2>/dev/null
+        wait "$PID_XVFB" 2>/dev/null
+        PID_XVFB=
+    done
+    [[ -n $PID_XVFB ]] || aborta "found no free display for Xvfb (see xvfb.log)"
+    export DISPLAY=:$n
+    openbox --sm-disable >"$PASTA/openbox.log" 2>&1 &
+    PID_WM=$!
+    espera 20 wm_ativo || aborta "openbox did not start (see openbox.log)"
+    # The pointer rests in a corner that no window covers.
+    xdotool mousemove --sync 0 0
+}
+
+wm_ativo() { [[ $(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) == *'window id'* ]]; }
+
+programa_vivo() { [[ -n $PID_PROGRAMA ]] && kill -0 "$PID_PROGRAMA" 2>/dev/null; }
+
+# The id of a viewable window whose whole title matches the extended regular
+# expression (xdotool matches case-insensitively), or nothing.
+janela_visivel() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1; }
+
+# Waits up to SECONDS for such a window and prints its id.
+espera_janela() {
+    local padrao=$1 segundos=${2:-15} id fim_em=$((SECONDS + ${2:-15} + 1))
+    while :; do
+        id=$(janela_visivel "$padrao")
+        [[ -n $id ]] && { echo "$id"; return 0; }
+        ((SECONDS >= fim_em)) && return 1
+        sleep 0.1
+    done
+}
+
+# True once no viewable window matches.
+sem_janela() { [[ -z $(janela_visivel "$1") ]]; }
+janela_fechada() { [[ $(xwininfo -id "$1" 2>/dev/null) != *'Map State: IsViewable'* ]]; }
+
+# Client area of a window: absolute left, top, width, height.
+cliente() {
+    xwininfo -id "$1" 2>/dev/null | awk '
+        /Absolute upper-left X:/ { x = $NF } /Absolute upper-left Y:/ { y = $NF }
+        /^ *Width:/ { w = $NF } /^ *Height:/ { h = $NF }
+        END { if (w == "") exit 1; print x, y, w, h }'
+}
+
+# The window manager's frame extents: left right top bottom (empty until framed).
+extensoes() {
+    xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null |
+        sed -n 's/.*= *\([0-9]*\), *\([0-9]*\), *\([0-9]*\), *\([0-9]*\).*/\1 \2 \3 \4/p'
+}
+
+# Outer rectangle (frame included): left, top, width, height.
+moldura() {
+    local c e
+    c=$(cliente "$1") || return 1
+    e=$(extensoes "$1")
+    [[ -n $e ]] || return 1
+    read -r cx cy cw ch <<<"$c"
+    read -r el er et eb <<<"$e"
+    echo "$((cx - el)) $((cy - et)) $((cw + el + er)) $((ch + et + eb))"
+}
+
+# Waits until a window is framed and its outer rectangle has held still for
+# half a second; prints that rectangle.
+espera_moldura_estavel() {
+    local id=$1 anterior= atual iguais=0 fim_em=$((SECONDS + 16))
+    while ((SECONDS < fim_em)); do
+        atual=$(moldura "$id")
+        if [[ -n $atual && $atual == "$anterior" ]]; then
+            ((++iguais >= 5)) && { echo "$atual"; return 0; }
+        else
+            iguais=0
+        fi
+        anterior=$atual
+        sleep 0.1
+    done
+    echo "$anterior"
+    return 1
+}
+
+# Starts the program with extra environment settings (NAME=value ...) and waits
+# for its main window; sets PID_PROGRAMA and PRINCIPAL (the window id).
+inicia_programa() {
+    env "$@" "$PROGRAMA" >>"$PASTA/programa.log" 2>&1 &
+    PID_PROGRAMA=$!
+    PRINCIPAL=$(espera_janela 'VATREL V0\.4' 30) || aborta "the main window did not appear (see programa.log)"
+    espera_moldura_estavel "$PRINCIPAL" >/dev/null || aborta "the main window did not settle"
+    espera_quieta "$PRINCIPAL" || aborta "the main window did not finish painting"
+}
+
+# Moves the pointer to a point of a window's client area and clicks there.
+clica() {
+    local id=$1 x=$2 y=$3 cx cy resto
+    read -r cx cy resto <<<"$(cliente "$id")"
+    xdotool mousemove --sync $((cx + x)) $((cy + y)) click 1
+}
+afasta_ponteiro() { xdotool mousemove --sync 0 0; }
+
+tecla() { xdotool key --delay 40 "$@"; }
+digita() { xdotool type --delay 60 -- "$1"; }
+
+# The whole text of the edit field that has the keyboard focus, read back
+# through the X primary selection that selecting it fills. Leaves the text
+# selected and the cursor at its end.
+texto_do_campo() {
+    tecla Home shift+End
+    sleep 0.2
+    timeout 5 xclip -o -selection primary 2>/dev/null
+}
+
+# Grabs the screen, or a rectangle of a window's client area.
+captura_tela() { import -silent -window root "$1"; }
+captura() {
+    local id=$1 arquivo=$2 cx cy cw ch
+    read -r cx cy cw ch <<<"$(cliente "$id")"
+    local x=${3:-0} y=${4:-0} w=${5:-$cw} h=${6:-$ch}
+    import -silent -window root -crop "${w}x${h}+$((cx + x))+$((cy + y))" +repage "$arquivo"
+}
+
+# Number of pixels that differ between two pictures of one size.
+pixels_diferentes() { compare -metric AE "$1" "$2" null: 2>&1 | awk '{ print int($1) }'; }
+
+# Waits until two grabs of a window a moment apart agree (a blinking text
+# cursor aside: up to 40 pixels may differ).
+espera_quieta() {
+    local id=$1 a=$PASTA/.quieta-a.png b=$PASTA/.quieta-b.png fim_em=$((SECONDS + 15))
+    captura "$id" "$a" || return 1
+    while ((SECONDS < fim_em)); do
+        sleep 0.25
+        captura "$id" "$b" || return 1
+        (($(pixels_diferentes "$a" "$b") <= 40)) && return 0
+        mv "$b" "$a"
+    done
+    return 1
+}
+
+# Picks "Outro ..." (the last entry) from the cable list, ComboBox1 on Panel1
+# (8 + 112, 176 + 12, 113 x 21), with the keyboard once the list is open;
+# prints the id of the custom-cable window that it opens.
+escolhe_outro_cabo() {
+    local antes
+    antes=$(xdotool search --onlyvisible --pid "$PID_PROGRAMA" 2>/dev/null | wc -l)
+    clica "$PRINCIPAL" 225 198
+    afasta_ponteiro
+    espera 5 eval '(($(xdotool search --onlyvisible --pid "$PID_PROGRAMA" 2>/dev/null | wc -l) > antes))'
+    tecla End Return
+    espera_janela 'Especificar outro cabo' 10
+}
