@@ -3,6 +3,7 @@
 #include "app/programa.h"
 #include "app/sai_ao_pintar.h"
 #include "app/sem_tela.h"
+#include "platform/qt/widgets.h"
 #include "ui/Unit1.h"
 
 int main(int argc, char* argv[])
@@ -14,8 +15,8 @@ int main(int argc, char* argv[])
     app::preparaAplicacao(aplicacao, caminho);
     app::criaJanelas();
     SaiAoPintar saiAoPintar;
-    saiAoPintar.observaSePedido(Form1);
-    Form1->show();
+    saiAoPintar.observaSePedido(plat::qt::widget(*Form1));
+    Form1->setVisible(true);
     const int resultado = QApplication::exec();
     app::destroiJanelas();
     return resultado;

@@ -8,6 +8,7 @@
 #include "model/textos_numericos.h"
 #include "platform/application.h"
 #include "platform/controls.h"
+#include "platform/qt/toolkit.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
@@ -43,10 +44,10 @@ void leSeparadorDoLocal()
 
 void preparaAplicacao(QApplication& aplicacao, const char* caminhoDoPrograma)
 {
+    plat::qt::install(aplicacao);
     plat::Application::instance().setTitleFromProgramPath(caminhoDoPrograma ? caminhoDoPrograma : "");
-    plat::prepareApplication(aplicacao);
     // Liberation Sans at 11 pixels has close to the metrics the layout was drawn for.
-    plat::setProgramFont("Liberation Sans", 11);
+    plat::setProgramFont({"Liberation Sans", 11});
     carregaIcones();
     QIcon icone;
     for (int tamanho : {16, 32, 48, 64, 128}) icone.addFile(QString(":/icones/vatrel-%1.png").arg(tamanho));

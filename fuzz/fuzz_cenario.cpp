@@ -127,7 +127,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     estado = model::EstadoCalculo{};
     model::defineSeparadorDecimal(",");
     app::criaJanelas();
-    Form1->show();
+    Form1->setVisible(true);
     Bytes b(data, size);
     try {
         for (int linhas = 0; !b.vazio() && linhas < 64; ++linhas) roteiro::executaLinha(linha(b));

@@ -7,20 +7,20 @@
 namespace plat {
 
 // What the program asks of the system: the error box, the default beep and
-// opening a web address. The defaults use Qt; tests put recorders in place.
+// opening a web address. Each member left empty is the desktop's own.
 struct SystemServices {
     std::function<void(const std::string& title, const std::string& text)> showErrorBox;
     std::function<void()> beep;
     std::function<void(const std::string& url)> openUrl;
 };
 
-// The application object: title, hints, the error box and system calls.
+// The application object: title, the error box and system calls.
 class Application {
 public:
     static Application& instance();
 
     // Title from the program file name: no directory, nothing from the
-    // first ".", the first letter in upper case and every other in lower case.
+    // first ".", the first letter as it is and every other in lower case.
     void setTitleFromProgramPath(std::string_view path);
     const std::string& title() const { return title_; }
 
@@ -30,18 +30,15 @@ public:
     void beep();
     void openUrl(const std::string& url);
 
-    // Replaces the system services (any member left empty keeps its default).
-    void setServices(SystemServices services);
+    // Puts services in place of the desktop's (tests record them instead);
+    // a member left empty, and so SystemServices{}, gives the desktop's own.
+    void setServices(SystemServices services) { services_ = std::move(services); }
 
 private:
-    Application();
+    Application() = default;
     std::string title_;
     SystemServices services_;
 };
-
-// The services that use Qt: the modal error box, QApplication's beep and
-// the desktop's handler for web addresses.
-SystemServices defaultServices();
 
 std::string titleFromProgramPath(std::string_view path);
 // The error box text: message plus "." when its last character sorts after ".".

@@ -1,200 +1,217 @@
 #pragma once
 
-// Thin controls over Qt Widgets with the behaviour the windows rely on.
-// Positions and sizes are pixels at 96 dpi, relative to the parent.
-// Every event handler is run through plat::dispatch.
+// The controls the windows are built from, with the behaviour they rely on,
+// in terms of no toolkit: a back end (platform/qt for Linux) draws them and
+// reports what the user does. Positions and sizes are pixels at 96 dpi,
+// relative to the parent. Every event handler runs through plat::dispatch.
 
-#include <QComboBox>
-#include <QFrame>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QToolButton>
-#include <QWidget>
 #include <functional>
-#include <optional>
+#include <memory>
 #include <string>
 #include <vector>
 
-class QApplication;
-class QButtonGroup;
+#include "platform/tipos.h"
 
 namespace plat {
 
+class ControlPeer;
+class FormPeer;
+class EditPeer;
+class StaticTextPeer;
+class LabelPeer;
+class PanelPeer;
+class GroupPeer;
+class RadioGroupPeer;
+class ComboBoxPeer;
+class SpeedButtonPeer;
+
+class RadioGroup;
+class ComboBox;
+namespace report {
+void itemChecked(RadioGroup& group, int index);
+void picked(ComboBox& list, int index);
+void edited(ComboBox& list);
+}  // namespace report
+
 using Handler = std::function<void()>;
+// Sees one typed character and may refuse it by setting it to 0.
+using KeyFilter = std::function<void(char32_t& key)>;
 
-void place(QWidget* w, int left, int top, int width, int height);
-// Hint shown as a tooltip (500 ms to appear, 2500 ms on screen).
-void setHint(QWidget* w, const std::string& hint);
-// The gap between a radio button's round button and its text, in pixels.
-void setIndicatorGap(QWidget* w, int pixels);
-// Gives the application the look the layouts were drawn for and the hint
-// timing above. setHint does it on its first call; calling it before any
-// window is built spares a restyle of live widgets.
-void installStyle(QApplication& app);
-// Everything the application needs before its first window: the style, and
-// an event loop that ends only when the main window closes (an error box or
-// a hidden window closing never ends it).
-void prepareApplication(QApplication& app);
+// What every control has. A control belongs to its parent, which destroys
+// it; a window belongs to whoever created it.
+class Control {
+public:
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+    virtual ~Control();
 
-// The program's own font, given to every window, error box and hint. It holds
-// whatever font the desktop's theme sets, since the layouts are drawn for it.
-void setProgramFont(const std::string& face, int pixelSize);
-// The program's font, or the application's until one is set.
-QFont programFont();
+    // The name of the layout, by which scripts and tests find a control.
+    const std::string& name() const { return name_; }
+    void setName(const std::string& name);
+    Control* parent() const { return parent_; }
+    // The descendant of that name, depth first, or nullptr.
+    Control* find(const std::string& name) const;
+
+    void place(int left, int top, int width, int height);
+    Rect rect() const;
+    void setVisible(bool visible);
+    // On screen: this control and every parent shown.
+    bool isVisible() const;
+    // Hidden by its own setting, whatever its parents.
+    bool isHidden() const;
+    void setEnabled(bool enabled);
+    // Usable: this control and every parent enabled.
+    bool isEnabled() const;
+    // Shown as a tooltip, 500 ms after the pointer rests, for 2500 ms.
+    void setHint(const std::string& hint);
+    void setTextColour(Colour colour);
+    void setUnderline(bool underline);
+
+    ControlPeer& peer() const { return *peer_; }
+
+protected:
+    explicit Control(Control* parent);
+    // Gives the control its back-end half; done once, by the constructor.
+    void attach(std::unique_ptr<ControlPeer> peer);
+    template <typename P>
+    P& peerAs() const { return static_cast<P&>(*peer_); }
+
+private:
+    Control* parent_;
+    std::string name_;
+    std::vector<std::unique_ptr<Control>> children_;
+    std::unique_ptr<ControlPeer> peer_;
+};
 
 // A top-level window. Closing the main window ends the program; closing any
 // other window only hides it.
-class Form : public QWidget {
-    Q_OBJECT
+class Form : public Control {
 public:
     enum class Frame { Sizeable, Dialog };
     explicit Form(Frame frame = Frame::Sizeable);
+
     void setCaption(const std::string& caption);
+    std::string caption() const;
+    // The client area; a dialog frame cannot be resized.
     void setClientSize(int width, int height);
-    void setMainWindow(bool isMain) { isMain_ = isMain; }
+    void setMainWindow(bool isMain);
+    bool isMainWindow() const { return isMain_; }
     // Modeless show: returns at once and brings the window to the front.
     void showModeless();
-    // Centres over owner the first time it is shown (outer frames, clamped at 0).
-    void centreOverOnFirstShow(QWidget* owner) { centreOver_ = owner; }
+    // What the title bar's close button does.
+    void close();
+    // Centres the outer frame over owner's the first time it is shown.
+    void centreOverOnFirstShow(Form* owner);
     // Places the outer frame's top left corner at (x, y) when first shown.
     void placeOnFirstShow(int x, int y);
-
-protected:
-    void closeEvent(QCloseEvent* e) override;
-    void showEvent(QShowEvent* e) override;
-    bool eventFilter(QObject* watched, QEvent* e) override;
+    // Keyboard focus moves through these in this order.
+    void setTabOrder(const std::vector<Control*>& order);
 
 private:
-    // Where the outer frame's top left corner goes on the first showing,
-    // given the frame's size as far as it is known.
-    std::optional<QPoint> firstFramePosition() const;
-    void placeForFirstShow();
-    Frame frame_;
     bool isMain_ = false;
-    bool shownBefore_ = false;
-    // Set while the first place was worked out without the window's own
-    // frame: once the window manager has framed it, the place is corrected.
-    bool frameWasGuessed_ = false;
-    QWidget* centreOver_ = nullptr;
-    bool hasFirstPos_ = false;
-    int firstX_ = 0, firstY_ = 0;
 };
 
 // One-line text field. onChange runs synchronously whenever the text changes:
 // typed, pasted, or set by code through setText (only when the text differs).
 // onKeyPress, when set, sees each typed character first and may refuse it by
 // setting it to 0 (the field then beeps and types nothing).
-class Edit : public QLineEdit {
-    Q_OBJECT
+class Edit : public Control {
 public:
-    explicit Edit(QWidget* parent);
+    explicit Edit(Control& parent);
     std::string text() const;
     void setText(const std::string& text);
     // The start text as the window loads: raises no change event.
     void setInitialText(const std::string& text);
 
     Handler onChange;
-    std::function<void(char32_t& key)> onKeyPress;
-
-protected:
-    void keyPressEvent(QKeyEvent* e) override;
-    // Text composed through an input method goes through onKeyPress too.
-    void inputMethodEvent(QInputMethodEvent* e) override;
-
-private:
-    void textWasEdited();
-    std::string last_;
+    KeyFilter onKeyPress;
 };
 
 // A fixed caption that can show a hint; clicking it runs onClick.
-class StaticText : public QLabel {
-    Q_OBJECT
+class StaticText : public Control {
 public:
-    StaticText(QWidget* parent, const std::string& caption);
+    StaticText(Control& parent, const std::string& caption);
+    std::string caption() const;
+    // Placed at the layout's rectangle, sized to its caption; a caption wider
+    // than the layout's width gets slightly closer letters.
+    void placeFitting(int left, int top, int width, int height);
     Handler onClick;
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* e) override;
 };
 
 // A caption drawn on its parent that sizes itself to its text.
-class Label : public QLabel {
-    Q_OBJECT
+class Label : public Control {
 public:
-    Label(QWidget* parent, const std::string& caption, bool bold = false);
+    Label(Control& parent, const std::string& caption, bool bold = false);
     std::string caption() const;
     void setCaption(const std::string& caption);
 };
 
-class Panel : public QFrame {
-    Q_OBJECT
+class Panel : public Control {
 public:
-    explicit Panel(QWidget* parent, bool loweredBevel = false);
+    explicit Panel(Control& parent, bool loweredBevel = false);
     // A colour of its own; captions on it are then drawn in black or white,
     // whichever reads on that colour, unless they set their own.
-    void setBackground(int red, int green, int blue);
+    void setBackground(Colour colour);
 };
 
-class GroupBox : public QGroupBox {
-    Q_OBJECT
+class GroupBox : public Control {
 public:
-    GroupBox(QWidget* parent, const std::string& title);
+    GroupBox(Control& parent, const std::string& title);
 };
 
 // Framed list of mutually exclusive items. onClick runs only when the user
 // selects an item other than the selected one, after itemIndex has changed.
-class RadioGroup : public QGroupBox {
-    Q_OBJECT
+class RadioGroup : public Control {
 public:
-    RadioGroup(QWidget* parent, const std::string& title, const std::vector<std::string>& items);
-    int itemIndex() const { return index_; }
+    RadioGroup(Control& parent, const std::string& title, const std::vector<std::string>& items);
+    int itemIndex() const;
     void setItemIndex(int index);  // no event
     int count() const;
-    QWidget* itemWidget(int index) const;
+    // A gap of its own between each round button and its text, and letters
+    // set closer or wider than the face's (percent).
+    void setItemSpacing(int indicatorGap, int letterSpacingPercent);
+    // Paints its whole rectangle, so that nothing beneath shows through.
+    void setOpaque(bool opaque);
     Handler onClick;
 
-protected:
-    void resizeEvent(QResizeEvent* e) override;
-    void changeEvent(QEvent* e) override;
-
 private:
-    void layoutItems();
-    QButtonGroup* buttons_;
-    std::vector<QWidget*> items_;
+    friend void report::itemChecked(RadioGroup&, int);
+    int count_;
     int index_ = -1;
 };
 
 // Drop-down list whose text field accepts typing. onChange runs when the
 // user picks an entry (also the selected one) and on every edit of the text,
 // which leaves no entry selected; never when code sets the index.
-class ComboBox : public QComboBox {
-    Q_OBJECT
+class ComboBox : public Control {
 public:
-    ComboBox(QWidget* parent, const std::vector<std::string>& items);
-    int itemIndex() const { return index_; }
+    ComboBox(Control& parent, const std::vector<std::string>& items);
+    int itemIndex() const;
     // Selects entry index (or none, for -1, clearing the text) and shows its
     // text; nothing when it is already selected; never runs onChange.
     void setItemIndex(int index);
+    int count() const;
     std::string text() const;
     // The start text with no entry selected: raises no event.
     void setInitialText(const std::string& text);
     Handler onChange;
 
 private:
-    void picked(int index);
-    void textWasEdited();
-    void showText(const QString& text);
+    friend void report::picked(ComboBox&, int);
+    friend void report::edited(ComboBox&);
+    std::vector<std::string> items_;
     int index_ = -1;
-    QString shown_;  // the text field's text as it was before the edit being reported
 };
 
 // A push button that takes no keyboard focus.
-class SpeedButton : public QToolButton {
-    Q_OBJECT
+class SpeedButton : public Control {
 public:
-    SpeedButton(QWidget* parent, const std::string& caption);
+    SpeedButton(Control& parent, const std::string& caption);
     Handler onClick;
 };
+
+// The program's own font, given to every window, error box and hint. It holds
+// whatever font the desktop's theme sets, since the layouts are drawn for it.
+void setProgramFont(const Font& font);
 
 }  // namespace plat

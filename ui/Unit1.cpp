@@ -1,6 +1,5 @@
 #include "ui/Unit1.h"
 
-#include <QFont>
 #include <optional>
 
 #include "engine/calcula.h"
@@ -35,7 +34,7 @@ const char* const kPrefixoMaximo = "W     ( Máximo possível: ";
 
 TForm1::TForm1() : plat::Form(plat::Form::Frame::Sizeable)
 {
-    setObjectName("Form1");
+    setName("Form1");
     setMainWindow(true);
     setCaption(" VATREL V0.4  Transmissor - Cabo - Antena  :  Relações básicas");
     setClientSize(761, 505);
@@ -48,174 +47,172 @@ TForm1::TForm1() : plat::Form(plat::Form::Frame::Sizeable)
 void TForm1::criaEntradas()
 {
     const std::string dicaFrequencia = "Deve ser maior que 1 kHz";
-    RadioGroup5 = novoGrupoOpcoes(this, "RadioGroup5", 0, 0, 761, 257, " Dados de entrada : ", {});
-    Edit1 = novoEdit(this, "Edit1", 120, 45, 41, 21, "146");
-    plat::setHint(Edit1, dicaFrequencia);
-    novoTexto(this, "StaticText1", 16, 48, 63, 17, "Freqüência :", dicaFrequencia);
-    novoTexto(this, "StaticText2", 168, 48, 26, 17, "MHz");
-    novoTexto(this, "StaticText3", 16, 128, 90, 17, "Ganho da antena:",
+    RadioGroup5 = novoGrupoOpcoes(*this, "RadioGroup5", 0, 0, 761, 257, " Dados de entrada : ", {});
+    Edit1 = novoEdit(*this, "Edit1", 120, 45, 41, 21, "146");
+    Edit1->setHint(dicaFrequencia);
+    novoTexto(*this, "StaticText1", 16, 48, 63, 17, "Freqüência :", dicaFrequencia);
+    novoTexto(*this, "StaticText2", 168, 48, 26, 17, "MHz");
+    novoTexto(*this, "StaticText3", 16, 128, 90, 17, "Ganho da antena:",
               "Em espaço livre, o ganho em dBi é 2,15 dB maior que o ganho em dBd ");
-    Edit2 = novoEdit(this, "Edit2", 120, 125, 41, 21, "0");
-    Edit3 = novoEdit(this, "Edit3", 120, 85, 41, 21, "100");
-    novoTexto(this, "StaticText5", 16, 88, 98, 17, "Potência direta TX :");
-    novoTexto(this, "StaticText6", 168, 88, 15, 17, "W");
+    Edit2 = novoEdit(*this, "Edit2", 120, 125, 41, 21, "0");
+    Edit3 = novoEdit(*this, "Edit3", 120, 85, 41, 21, "100");
+    novoTexto(*this, "StaticText5", 16, 88, 98, 17, "Potência direta TX :");
+    novoTexto(*this, "StaticText6", 168, 88, 15, 17, "W");
 }
 
 void TForm1::criaPaineisDeEntrada()
 {
     const std::string dicaSwr = "A ROE varia de 1 a infinito ";
 
-    Panel2 = novoPainel(this, "Panel2", 288, 176, 377, 73, false);
-    Label28 = novoRotulo(Panel2, "Label28", 5, 47, 14, 13, "/ 1");
-    novoTexto(Panel2, "StaticText20", 5, 16, 103, 17, "ROE no transmissor :");
-    Edit7 = novoEdit(Panel2, "Edit7", 112, 12, 41, 21, "1");
-    novoTexto(Panel2, "StaticText21", 160, 16, 18, 17, "/ 1");
+    Panel2 = novoPainel(*this, "Panel2", 288, 176, 377, 73, false);
+    Label28 = novoRotulo(*Panel2, "Label28", 5, 47, 14, 13, "/ 1");
+    novoTexto(*Panel2, "StaticText20", 5, 16, 103, 17, "ROE no transmissor :");
+    Edit7 = novoEdit(*Panel2, "Edit7", 112, 12, 41, 21, "1");
+    novoTexto(*Panel2, "StaticText21", 160, 16, 18, 17, "/ 1");
 
-    Panel4 = novoPainel(this, "Panel4", 296, 176, 369, 73, false);
-    novoTexto(Panel4, "StaticText9", 8, 22, 142, 17, "Impedância da antena :   R =");
-    Edit5 = novoEdit(Panel4, "Edit5", 152, 19, 49, 21, "50");
-    novoTexto(Panel4, "StaticText10", 215, 22, 28, 17, " j X =");
-    Edit6 = novoEdit(Panel4, "Edit6", 248, 19, 49, 21, "0");
-    novoTexto(Panel4, "StaticText11", 300, 22, 29, 17, "ohms");
-    novoTexto(Panel4, "StaticText7", 128, 46, 75, 17, "(parte resistiva)");
-    novoTexto(Panel4, "StaticText13", 224, 46, 69, 17, "(parte reativa)");
+    Panel4 = novoPainel(*this, "Panel4", 296, 176, 369, 73, false);
+    novoTexto(*Panel4, "StaticText9", 8, 22, 142, 17, "Impedância da antena :   R =");
+    Edit5 = novoEdit(*Panel4, "Edit5", 152, 19, 49, 21, "50");
+    novoTexto(*Panel4, "StaticText10", 215, 22, 28, 17, " j X =");
+    Edit6 = novoEdit(*Panel4, "Edit6", 248, 19, 49, 21, "0");
+    novoTexto(*Panel4, "StaticText11", 300, 22, 29, 17, "ohms");
+    novoTexto(*Panel4, "StaticText7", 128, 46, 75, 17, "(parte resistiva)");
+    novoTexto(*Panel4, "StaticText13", 224, 46, 69, 17, "(parte reativa)");
 
-    Panel6 = novoPainel(this, "Panel6", 296, 176, 369, 73, true);
-    novoTexto(Panel6, "StaticText12", 21, 28, 84, 17, "ROE da antena :", dicaSwr);
-    Edit4 = novoEdit(Panel6, "Edit4", 104, 25, 41, 21, "1");
-    novoTexto(Panel6, "StaticText8", 151, 28, 117, 17, "/ 1        ( de 1 a infinito )",
+    Panel6 = novoPainel(*this, "Panel6", 296, 176, 369, 73, true);
+    novoTexto(*Panel6, "StaticText12", 21, 28, 84, 17, "ROE da antena :", dicaSwr);
+    Edit4 = novoEdit(*Panel6, "Edit4", 104, 25, 41, 21, "1");
+    novoTexto(*Panel6, "StaticText8", 151, 28, 117, 17, "/ 1        ( de 1 a infinito )",
               "Infinito: antena em curto ou aberta !");
 
-    Panel7 = novoPainel(this, "Panel7", 280, 176, 385, 73, false);
-    Label27 = novoRotulo(Panel7, "Label27", 192, 48, 11, 13, "W");
-    Edit10 = novoEdit(Panel7, "Edit10", 136, 12, 49, 21, "");
-    Edit11 = novoEdit(Panel7, "Edit11", 136, 44, 49, 21, "0");
-    novoTexto(Panel7, "StaticText23", 8, 14, 113, 17, "Potência direta do TX :");
-    novoTexto(Panel7, "StaticText24", 8, 46, 124, 17, "Potência refletida no TX :");
-    novoTexto(Panel7, "StaticText25", 192, 14, 15, 17, "W");
+    Panel7 = novoPainel(*this, "Panel7", 280, 176, 385, 73, false);
+    Label27 = novoRotulo(*Panel7, "Label27", 192, 48, 11, 13, "W");
+    Edit10 = novoEdit(*Panel7, "Edit10", 136, 12, 49, 21, "");
+    Edit11 = novoEdit(*Panel7, "Edit11", 136, 44, 49, 21, "0");
+    novoTexto(*Panel7, "StaticText23", 8, 14, 113, 17, "Potência direta do TX :");
+    novoTexto(*Panel7, "StaticText24", 8, 46, 124, 17, "Potência refletida no TX :");
+    novoTexto(*Panel7, "StaticText25", 192, 14, 15, 17, "W");
 
-    novoTexto(this, "StaticText4", 168, 128, 19, 17, "dBi");
+    novoTexto(*this, "StaticText4", 168, 128, 19, 17, "dBi");
 
-    GroupBox1 = novoQuadro(this, "GroupBox1", 0, 264, 761, 241, " Resultados ");
+    GroupBox1 = novoQuadro(*this, "GroupBox1", 0, 264, 761, 241, " Resultados ");
 
-    RadioGroup1 = novoGrupoOpcoes(this, "RadioGroup1", 224, 8, 529, 161, " Determinar : ",
+    RadioGroup1 = novoGrupoOpcoes(*this, "RadioGroup1", 224, 8, 529, 161, " Determinar : ",
                                   {"o efeito da perda do cabo sobre a ROE no TX, baseado na :",
                                    "a ROE real da antena, a partir da perda do cabo e medições de :",
                                    "as perdas do cabo (desconhecido) a partir de medições de :"});
-    RadioGroup2 = novoGrupoOpcoes(this, "RadioGroup2", 560, 16, 185, 49, "", {"ROE da antena", "Impedância da antena"});
-    RadioGroup3 = novoGrupoOpcoes(this, "RadioGroup3", 560, 64, 185, 49, "",
+    RadioGroup2 = novoGrupoOpcoes(*this, "RadioGroup2", 560, 16, 185, 49, "", {"ROE da antena", "Impedância da antena"});
+    RadioGroup3 = novoGrupoOpcoes(*this, "RadioGroup3", 560, 64, 185, 49, "",
                                   {"ROE no transmissor", "Potências no transmissor"});
     RadioGroup3->setEnabled(false);
-    RadioGroup4 = novoGrupoOpcoes(this, "RadioGroup4", 560, 112, 185, 49, "",
+    RadioGroup4 = novoGrupoOpcoes(*this, "RadioGroup4", 560, 112, 185, 49, "",
                                   {"ROE no TX  e  na antena", "Potências no TX  e  na antena"});
     RadioGroup4->setEnabled(false);
     ajustaItensDasOpcoes();
 
-    Panel9 = novoPainel(this, "Panel9", 672, 176, 81, 73, true, true);
-    SpeedButton1 = novoBotao(Panel9, "SpeedButton1", 8, 8, 65, 25, "Ajuda");
-    SpeedButton2 = novoBotao(Panel9, "SpeedButton2", 8, 40, 65, 25, "Sobre...");
+    Panel9 = novoPainel(*this, "Panel9", 672, 176, 81, 73, true, true);
+    SpeedButton1 = novoBotao(*Panel9, "SpeedButton1", 8, 8, 65, 25, "Ajuda");
+    SpeedButton2 = novoBotao(*Panel9, "SpeedButton2", 8, 40, 65, 25, "Sobre...");
 
-    Panel1 = novoPainel(this, "Panel1", 8, 176, 273, 73, true);
+    Panel1 = novoPainel(*this, "Panel1", 8, 176, 273, 73, true);
     std::vector<std::string> entradas;
     for (const auto& cabo : model::catalogoCabos) entradas.emplace_back(cabo.nome);
     entradas.emplace_back(model::kEntradaOutroCabo);
-    ComboBox1 = new plat::ComboBox(Panel1, entradas);
-    ComboBox1->setObjectName("ComboBox1");
-    plat::place(ComboBox1, 112, 12, 113, 21);
+    ComboBox1 = novaLista(*Panel1, "ComboBox1", 112, 12, 113, 21, entradas);
     ComboBox1->setInitialText(model::catalogoCabos[0].nome);
-    novoTexto(Panel1, "StaticText14", 8, 16, 73, 17, "Tipo de cabo :");
-    novoTexto(Panel1, "StaticText15", 8, 47, 71, 17, "Comprimento :");
-    Edit8 = novoEdit(Panel1, "Edit8", 112, 44, 41, 21, "10");
-    novoTexto(Panel1, "StaticText16", 160, 47, 12, 17, "m");
+    novoTexto(*Panel1, "StaticText14", 8, 16, 73, 17, "Tipo de cabo :");
+    novoTexto(*Panel1, "StaticText15", 8, 47, 71, 17, "Comprimento :");
+    Edit8 = novoEdit(*Panel1, "Edit8", 112, 44, 41, 21, "10");
+    novoTexto(*Panel1, "StaticText16", 160, 47, 12, 17, "m");
 
-    Panel8 = novoPainel(this, "Panel8", 8, 176, 657, 73, false);
-    Label1 = novoRotulo(Panel8, "Label1", 216, 14, 11, 13, "W");
-    Label26 = novoRotulo(Panel8, "Label26", 216, 46, 11, 13, "W");
-    Edit16 = novoEdit(Panel8, "Edit16", 160, 12, 49, 21, "100");
-    Edit17 = novoEdit(Panel8, "Edit17", 160, 44, 49, 21, "0");
-    novoTexto(Panel8, "StaticText37", 8, 14, 132, 17, "Potência direta na antena :");
-    novoTexto(Panel8, "StaticText38", 8, 46, 151, 17, "Potência refletida pela antena :");
+    Panel8 = novoPainel(*this, "Panel8", 8, 176, 657, 73, false);
+    Label1 = novoRotulo(*Panel8, "Label1", 216, 14, 11, 13, "W");
+    Label26 = novoRotulo(*Panel8, "Label26", 216, 46, 11, 13, "W");
+    Edit16 = novoEdit(*Panel8, "Edit16", 160, 12, 49, 21, "100");
+    Edit17 = novoEdit(*Panel8, "Edit17", 160, 44, 49, 21, "0");
+    novoTexto(*Panel8, "StaticText37", 8, 14, 132, 17, "Potência direta na antena :");
+    novoTexto(*Panel8, "StaticText38", 8, 46, 151, 17, "Potência refletida pela antena :");
 
-    Panel3 = novoPainel(this, "Panel3", 8, 176, 657, 73, false);
-    novoTexto(Panel3, "StaticText27", 309, 20, 84, 17, "ROE da antena :", dicaSwr);
-    novoTexto(Panel3, "StaticText29", 8, 20, 103, 17, "ROE no transmissor :",
+    Panel3 = novoPainel(*this, "Panel3", 8, 176, 657, 73, false);
+    novoTexto(*Panel3, "StaticText27", 309, 20, 84, 17, "ROE da antena :", dicaSwr);
+    novoTexto(*Panel3, "StaticText29", 8, 20, 103, 17, "ROE no transmissor :",
               "A ROE varia de 1 a infinito , e SEMPRE menor no TX que na antena !");
-    Edit13 = novoEdit(Panel3, "Edit13", 112, 17, 41, 21, "");
-    novoTexto(Panel3, "StaticText30", 159, 20, 18, 17, "/ 1");
-    novoTexto(Panel3, "StaticText26", 439, 20, 18, 17, "/ 1");
-    novoTexto(Panel3, "StaticText17", 8, 48, 122, 17, "Deve ser maior que 1 / 1");
-    novoTexto(Panel3, "StaticText18", 309, 48, 163, 17, "Deve ser maior que a ROE no TX");
-    Edit12 = novoEdit(Panel3, "Edit12", 392, 17, 41, 21, "");
+    Edit13 = novoEdit(*Panel3, "Edit13", 112, 17, 41, 21, "");
+    novoTexto(*Panel3, "StaticText30", 159, 20, 18, 17, "/ 1");
+    novoTexto(*Panel3, "StaticText26", 439, 20, 18, 17, "/ 1");
+    novoTexto(*Panel3, "StaticText17", 8, 48, 122, 17, "Deve ser maior que 1 / 1");
+    novoTexto(*Panel3, "StaticText18", 309, 48, 163, 17, "Deve ser maior que a ROE no TX");
+    Edit12 = novoEdit(*Panel3, "Edit12", 392, 17, 41, 21, "");
 
-    ordemTabulacao({Edit1, Edit2, Edit3, ComboBox1, Edit8, Edit7, Edit13, Edit12, Edit5, Edit6, Edit4, Edit10, Edit11,
+    setTabOrder({Edit1, Edit2, Edit3, ComboBox1, Edit8, Edit7, Edit13, Edit12, Edit5, Edit6, Edit4, Edit10, Edit11,
                     Edit16, Edit17, RadioGroup1, RadioGroup2, RadioGroup3, RadioGroup4});
 }
 
 void TForm1::criaResultados()
 {
-    GroupBox2 = novoQuadro(GroupBox1, "GroupBox2", 8, 16, 249, 137, " TRANSMISSOR ");
-    novoTexto(GroupBox2, "StaticText19", 16, 32, 36, 17, "ROE =",
+    GroupBox2 = novoQuadro(*GroupBox1, "GroupBox2", 8, 16, 249, 137, " TRANSMISSOR ");
+    novoTexto(*GroupBox2, "StaticText19", 16, 32, 36, 17, "ROE =",
               "Relação de onda estacionária na entrada do cabo (lado TX) ");
-    Label18 = novoRotulo(GroupBox2, "Label18", 64, 32, 46, 13, "Label18", true);
-    Label22 = novoRotulo(GroupBox2, "Label22", 152, 32, 38, 13, "Label22");
-    novoTexto(GroupBox2, "StaticText40", 16, 56, 152, 17, "Coef. de reflexão de potência =",
+    Label18 = novoRotulo(*GroupBox2, "Label18", 64, 32, 46, 13, "Label18", true);
+    Label22 = novoRotulo(*GroupBox2, "Label22", 152, 32, 38, 13, "Label22");
+    novoTexto(*GroupBox2, "StaticText40", 16, 56, 152, 17, "Coef. de reflexão de potência =",
               "Relação potência refletida/potência direta, no TX");
-    Label19 = novoRotulo(GroupBox2, "Label19", 180, 56, 13, 13, "---", true);
-    novoTexto(GroupBox2, "StaticText22", 16, 80, 84, 17, "Potência direta =");
-    Label20 = novoRotulo(GroupBox2, "Label20", 112, 80, 46, 13, "Label20", true);
-    novoTexto(GroupBox2, "StaticText39", 16, 104, 95, 17, "Potência refletida =");
-    Label21 = novoRotulo(GroupBox2, "Label21", 120, 104, 46, 13, "Label21", true);
-    novoTexto(GroupBox2, "StaticText42", 8, 144, 4, 4, "");
+    Label19 = novoRotulo(*GroupBox2, "Label19", 180, 56, 13, 13, "---", true);
+    novoTexto(*GroupBox2, "StaticText22", 16, 80, 84, 17, "Potência direta =");
+    Label20 = novoRotulo(*GroupBox2, "Label20", 112, 80, 46, 13, "Label20", true);
+    novoTexto(*GroupBox2, "StaticText39", 16, 104, 95, 17, "Potência refletida =");
+    Label21 = novoRotulo(*GroupBox2, "Label21", 120, 104, 46, 13, "Label21", true);
+    novoTexto(*GroupBox2, "StaticText42", 8, 144, 4, 4, "");
 
-    GroupBox3 = novoQuadro(GroupBox1, "GroupBox3", 264, 16, 233, 217, " CABO ");
-    Label2 = novoRotulo(GroupBox3, "Label2", 16, 32, 71, 13, "Perda básica =");
-    plat::setHint(Label2, "Perda causada apenas pelo cabo ");
-    Label8 = novoRotulo(GroupBox3, "Label8", 104, 32, 39, 13, "Label8", true);
-    novoTexto(GroupBox3, "StaticText54", 16, 48, 131, 17, "Perda por descasamento =",
+    GroupBox3 = novoQuadro(*GroupBox1, "GroupBox3", 264, 16, 233, 217, " CABO ");
+    Label2 = novoRotulo(*GroupBox3, "Label2", 16, 32, 71, 13, "Perda básica =");
+    Label2->setHint("Perda causada apenas pelo cabo ");
+    Label8 = novoRotulo(*GroupBox3, "Label8", 104, 32, 39, 13, "Label8", true);
+    novoTexto(*GroupBox3, "StaticText54", 16, 48, 131, 17, "Perda por descasamento =",
               "Perda suplementar causada pelo descasamento da antena (ROE da antena >1)");
-    Label16 = novoRotulo(GroupBox3, "Label16", 160, 48, 46, 13, "Label16", true);
-    novoTexto(GroupBox3, "StaticText55", 16, 64, 79, 17, "Perda TOTAL =");
-    Label17 = novoRotulo(GroupBox3, "Label17", 104, 64, 46, 13, "Label17", true);
-    novoTexto(GroupBox3, "StaticText43", 16, 88, 68, 17, "Impedância =",
+    Label16 = novoRotulo(*GroupBox3, "Label16", 160, 48, 46, 13, "Label16", true);
+    novoTexto(*GroupBox3, "StaticText55", 16, 64, 79, 17, "Perda TOTAL =");
+    Label17 = novoRotulo(*GroupBox3, "Label17", 104, 64, 46, 13, "Label17", true);
+    novoTexto(*GroupBox3, "StaticText43", 16, 88, 68, 17, "Impedância =",
               "Impedância caracteristica do cabo (considerada resistiva) ");
-    Label3 = novoRotulo(GroupBox3, "Label3", 96, 88, 39, 13, "Label3", true);
-    novoTexto(GroupBox3, "StaticText44", 16, 104, 70, 17, "Capacidade =", "Capacitância por unidade de comprimento ");
-    Label4 = novoRotulo(GroupBox3, "Label4", 96, 104, 39, 13, "Label4", true);
-    novoTexto(GroupBox3, "StaticText47", 16, 120, 107, 17, "Fator de velocidade =",
+    Label3 = novoRotulo(*GroupBox3, "Label3", 96, 88, 39, 13, "Label3", true);
+    novoTexto(*GroupBox3, "StaticText44", 16, 104, 70, 17, "Capacidade =", "Capacitância por unidade de comprimento ");
+    Label4 = novoRotulo(*GroupBox3, "Label4", 96, 104, 39, 13, "Label4", true);
+    novoTexto(*GroupBox3, "StaticText47", 16, 120, 107, 17, "Fator de velocidade =",
               "Relação velocidade de propagação dentro do cabo / velocidade da luz ");
-    Label5 = novoRotulo(GroupBox3, "Label5", 128, 120, 39, 13, "Label5", true);
-    novoTexto(GroupBox3, "StaticText45", 16, 160, 114, 17, "1/4 de onda no cabo =");
-    Label6 = novoRotulo(GroupBox3, "Label6", 144, 160, 39, 13, "Label6", true);
-    novoTexto(GroupBox3, "StaticText46", 16, 176, 105, 17, "Meia onda no cabo =");
-    Label7 = novoRotulo(GroupBox3, "Label7", 136, 176, 39, 13, "Label7", true);
+    Label5 = novoRotulo(*GroupBox3, "Label5", 128, 120, 39, 13, "Label5", true);
+    novoTexto(*GroupBox3, "StaticText45", 16, 160, 114, 17, "1/4 de onda no cabo =");
+    Label6 = novoRotulo(*GroupBox3, "Label6", 144, 160, 39, 13, "Label6", true);
+    novoTexto(*GroupBox3, "StaticText46", 16, 176, 105, 17, "Meia onda no cabo =");
+    Label7 = novoRotulo(*GroupBox3, "Label7", 136, 176, 39, 13, "Label7", true);
 
-    GroupBox4 = novoQuadro(GroupBox1, "GroupBox4", 504, 16, 249, 217, " ANTENA ");
-    novoTexto(GroupBox4, "StaticText49", 16, 32, 36, 17, "ROE =",
+    GroupBox4 = novoQuadro(*GroupBox1, "GroupBox4", 504, 16, 249, 217, " ANTENA ");
+    novoTexto(*GroupBox4, "StaticText49", 16, 32, 36, 17, "ROE =",
               "Relação de onda estacionária na saída do cabo e da antena ");
-    Label10 = novoRotulo(GroupBox4, "Label10", 64, 32, 46, 13, "Label10", true);
-    Label23 = novoRotulo(GroupBox4, "Label23", 152, 32, 38, 13, "Label23");
-    novoTexto(GroupBox4, "StaticText52", 16, 56, 152, 17, "Coef. de reflexão de potência =",
+    Label10 = novoRotulo(*GroupBox4, "Label10", 64, 32, 46, 13, "Label10", true);
+    Label23 = novoRotulo(*GroupBox4, "Label23", 152, 32, 38, 13, "Label23");
+    novoTexto(*GroupBox4, "StaticText52", 16, 56, 152, 17, "Coef. de reflexão de potência =",
               "Relação potência refletida/potência direta, na antena ");
-    Label13 = novoRotulo(GroupBox4, "Label13", 180, 56, 13, 13, "---", true);
-    novoTexto(GroupBox4, "StaticText50", 16, 80, 84, 17, "Potência direta =");
-    Label11 = novoRotulo(GroupBox4, "Label11", 112, 80, 46, 13, "Label11", true);
-    novoTexto(GroupBox4, "StaticText51", 16, 104, 95, 17, "Potência refletida =");
-    Label12 = novoRotulo(GroupBox4, "Label12", 124, 104, 46, 13, "Label12", true);
-    novoTexto(GroupBox4, "StaticText53", 16, 128, 98, 17, "Potência irradiada =",
+    Label13 = novoRotulo(*GroupBox4, "Label13", 180, 56, 13, 13, "---", true);
+    novoTexto(*GroupBox4, "StaticText50", 16, 80, 84, 17, "Potência direta =");
+    Label11 = novoRotulo(*GroupBox4, "Label11", 112, 80, 46, 13, "Label11", true);
+    novoTexto(*GroupBox4, "StaticText51", 16, 104, 95, 17, "Potência refletida =");
+    Label12 = novoRotulo(*GroupBox4, "Label12", 124, 104, 46, 13, "Label12", true);
+    novoTexto(*GroupBox4, "StaticText53", 16, 128, 98, 17, "Potência irradiada =",
               "Considerando a eficiência da antena=100% ! ");
-    Label15 = novoRotulo(GroupBox4, "Label15", 128, 128, 46, 13, "Label15", true);
-    novoTexto(GroupBox4, "StaticText48", 16, 152, 38, 17, "EIRP =", " Potência Isotropica Equivalente Irradiada ");
-    Label14 = novoRotulo(GroupBox4, "Label14", 64, 152, 46, 13, "Label14", true);
-    novoTexto(GroupBox4, "StaticText56", 16, 176, 143, 17, "Comprimento de onda no ar =");
-    Label9 = novoRotulo(GroupBox4, "Label9", 174, 176, 39, 13, "Label9", true);
+    Label15 = novoRotulo(*GroupBox4, "Label15", 128, 128, 46, 13, "Label15", true);
+    novoTexto(*GroupBox4, "StaticText48", 16, 152, 38, 17, "EIRP =", " Potência Isotropica Equivalente Irradiada ");
+    Label14 = novoRotulo(*GroupBox4, "Label14", 64, 152, 46, 13, "Label14", true);
+    novoTexto(*GroupBox4, "StaticText56", 16, 176, 143, 17, "Comprimento de onda no ar =");
+    Label9 = novoRotulo(*GroupBox4, "Label9", 174, 176, 39, 13, "Label9", true);
 
-    GroupBox5 = novoQuadro(GroupBox1, "GroupBox5", 8, 160, 249, 73, " Sistema ");
-    novoTexto(GroupBox5, "StaticText58", 16, 24, 116, 17, "Potência total perdida =",
+    GroupBox5 = novoQuadro(*GroupBox1, "GroupBox5", 8, 160, 249, 73, " Sistema ");
+    novoTexto(*GroupBox5, "StaticText58", 16, 24, 116, 17, "Potência total perdida =",
               "Perda no cabo mais perda por descasamento (causada pela ROE da antena) ");
-    Label24 = novoRotulo(GroupBox5, "Label24", 144, 24, 46, 13, "Label24", true);
-    novoTexto(GroupBox5, "StaticText59", 16, 48, 123, 17, "Rendimento do sistema =",
+    Label24 = novoRotulo(*GroupBox5, "Label24", 144, 24, 46, 13, "Label24", true);
+    novoTexto(*GroupBox5, "StaticText59", 16, 48, 123, 17, "Rendimento do sistema =",
               "Relação da potência irradiada / potência do transmissor ");
-    Label25 = novoRotulo(GroupBox5, "Label25", 144, 48, 46, 13, "Label25", true);
+    Label25 = novoRotulo(*GroupBox5, "Label25", 144, 48, 46, 13, "Label25", true);
 }
 
 void TForm1::ajustaItensDasOpcoes()
@@ -224,14 +221,8 @@ void TForm1::ajustaItensDasOpcoes()
     // tighter gap after the round button and slightly closer letters keep
     // the longest one clear of them; the alternative groups are opaque, so
     // nothing shows through them whatever the font.
-    for (int i = 0; i < RadioGroup1->count(); ++i) {
-        QWidget* item = RadioGroup1->itemWidget(i);
-        plat::setIndicatorGap(item, 3);
-        QFont fonte = item->font();
-        fonte.setLetterSpacing(QFont::PercentageSpacing, 98);
-        item->setFont(fonte);
-    }
-    for (plat::RadioGroup* g : {RadioGroup2, RadioGroup3, RadioGroup4}) g->setAutoFillBackground(true);
+    RadioGroup1->setItemSpacing(3, 98);
+    for (plat::RadioGroup* g : {RadioGroup2, RadioGroup3, RadioGroup4}) g->setOpaque(true);
 }
 
 void TForm1::ligaEventos()

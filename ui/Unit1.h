@@ -13,7 +13,6 @@
 extern model::EstadoCalculo estado;
 
 class TForm1 : public plat::Form, public engine::JanelaCalculo {
-    Q_OBJECT
 public:
     TForm1();
 

@@ -5,7 +5,6 @@
 #include "platform/controls.h"
 
 class TForm2 : public plat::Form {
-    Q_OBJECT
 public:
     TForm2();
 

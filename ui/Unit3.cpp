@@ -1,6 +1,5 @@
 #include "ui/Unit3.h"
 
-#include <QFont>
 
 #include "platform/application.h"
 #include "ui/Unit1.h"
@@ -24,22 +23,19 @@ std::string semBarraFinal(std::string endereco)
 
 TForm3::TForm3() : plat::Form(plat::Form::Frame::Dialog)
 {
-    setObjectName("Form3");
+    setName("Form3");
     setCaption(" Sobre...");
     setClientSize(273, 153);
     centreOverOnFirstShow(Form1);
 
-    Panel1 = novoPainel(this, "Panel1", 0, 0, 273, 153, true, true);
-    Panel1->setBackground(255, 251, 240);
-    StaticText1 = novoTexto(Panel1, "StaticText1", 32, 24, 214, 17, "Autor :   Equipe VATREL  (N0CALL)");
-    StaticText2 = novoTexto(Panel1, "StaticText2", 40, 56, 194, 17, semBarraFinal(kPaginaInicial));
-    defineCorDoTexto(StaticText2, 0, 0, 255);
-    QFont sublinhada = StaticText2->font();
-    sublinhada.setUnderline(true);
-    StaticText2->setFont(sublinhada);
-    StaticText2->resize(StaticText2->sizeHint().width(), 17);
-    StaticText3 = novoTexto(Panel1, "StaticText3", 72, 88, 136, 17, "vatrel@example.org");
-    StaticText4 = novoTexto(Panel1, "StaticText4", 88, 120, 95, 17, "V0.4     21-12-2005");
+    Panel1 = novoPainel(*this, "Panel1", 0, 0, 273, 153, true, true);
+    Panel1->setBackground({255, 251, 240});
+    StaticText1 = novoTexto(*Panel1, "StaticText1", 32, 24, 214, 17, "Autor :   Equipe VATREL  (N0CALL)");
+    StaticText2 = novoTexto(*Panel1, "StaticText2", 40, 56, 194, 17, semBarraFinal(kPaginaInicial));
+    StaticText2->setTextColour({0, 0, 255});
+    StaticText2->setUnderline(true);
+    StaticText3 = novoTexto(*Panel1, "StaticText3", 72, 88, 136, 17, "vatrel@example.org");
+    StaticText4 = novoTexto(*Panel1, "StaticText4", 88, 120, 95, 17, "V0.4     21-12-2005");
 
     StaticText2->onClick = [this] { StaticText2Click(); };
 }

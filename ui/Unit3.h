@@ -7,7 +7,6 @@
 #include "platform/controls.h"
 
 class TForm3 : public plat::Form {
-    Q_OBJECT
 public:
     TForm3();
 

@@ -39,14 +39,14 @@ const Linha kLinhas[] = {
 
 TForm4::TForm4() : plat::Form(plat::Form::Frame::Dialog)
 {
-    setObjectName("Form4");
+    setName("Form4");
     setCaption(" Ajuda");
     setClientSize(569, 313);
     centreOverOnFirstShow(Form1);
 
-    Panel1 = novoPainel(this, "Panel1", 0, 0, 569, 313, true, true);
-    Panel1->setBackground(0, 0, 128);
+    Panel1 = novoPainel(*this, "Panel1", 0, 0, 569, 313, true, true);
+    Panel1->setBackground({0, 0, 128});
     for (const auto& linha : kLinhas)
-        defineCorDoTexto(novoTexto(Panel1, linha.nome, linha.l, linha.t, linha.w, linha.h, linha.texto), 255, 255, 0);
-    defineCorDoTexto(novoTexto(Panel1, "StaticText4", 480, 288, 75, 17, "73 de N0CALL"), 0, 255, 255);
+        novoTexto(*Panel1, linha.nome, linha.l, linha.t, linha.w, linha.h, linha.texto)->setTextColour({255, 255, 0});
+    novoTexto(*Panel1, "StaticText4", 480, 288, 75, 17, "73 de N0CALL")->setTextColour({0, 255, 255});
 }

@@ -5,7 +5,6 @@
 #include "platform/controls.h"
 
 class TForm4 : public plat::Form {
-    Q_OBJECT
 public:
     TForm4();
 

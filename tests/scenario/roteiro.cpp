@@ -3,11 +3,6 @@
 // dump lines that print what the windows and the state hold.
 #include "roteiro.h"
 
-#include <QAbstractButton>
-#include <QApplication>
-#include <QCoreApplication>
-#include <QKeyEvent>
-#include <QTest>
 #include <map>
 #include <sstream>
 #include <string>
@@ -17,6 +12,7 @@
 #include "model/estado_calculo.h"
 #include "model/textos_numericos.h"
 #include "platform/application.h"
+#include "platform/back_end.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
@@ -49,19 +45,21 @@ plat::Form* janela(const std::string& nome)
     return it->second();
 }
 
-template <typename W>
-W* controle(const std::string& alvo)
+template <typename C>
+C* controle(const std::string& alvo)
 {
     const auto ponto = alvo.find('.');
     if (ponto == std::string::npos) throw ScriptInvalido("'" + alvo + "' names no control");
     plat::Form* form = janela(alvo.substr(0, ponto));
     const std::string nome = alvo.substr(ponto + 1);
-    auto* w = nome.empty() ? nullptr : form->findChild<W*>(QString::fromStdString(nome));
-    if (!w) throw ScriptInvalido("no control '" + alvo + "' of this kind");
-    return w;
+    auto* c = nome.empty() ? nullptr : dynamic_cast<C*>(form->find(nome));
+    if (!c) throw ScriptInvalido("no control '" + alvo + "' of this kind");
+    return c;
 }
 
-bool alcancavel(const QWidget* w) { return w->isVisible() && w->isEnabled(); }
+bool alcancavel(const plat::Control& c) { return c.isVisible() && c.isEnabled(); }
+
+plat::Input& entrada() { return plat::toolkit().input(); }
 
 int indice(const std::string& texto, int quantos)
 {
@@ -77,70 +75,71 @@ int indice(const std::string& texto, int quantos)
     return i;
 }
 
+// The characters of a UTF-8 text; each byte that starts no valid character
+// stands for U+FFFD, the replacement character.
 std::vector<char32_t> pontosDeCodigo(const std::string& texto)
 {
     std::vector<char32_t> pontos;
-    for (const auto c : QString::fromStdString(texto).toUcs4()) pontos.push_back(static_cast<char32_t>(c));
+    for (std::size_t i = 0; i < texto.size();) {
+        const auto b = static_cast<unsigned char>(texto[i]);
+        const std::size_t n = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 0;
+        char32_t c = n <= 1 ? b : b & (0x7Fu >> n);
+        bool valido = n != 0 && i + n <= texto.size();
+        for (std::size_t k = 1; valido && k < n; ++k) {
+            const auto seguinte = static_cast<unsigned char>(texto[i + k]);
+            valido = (seguinte & 0xC0) == 0x80;
+            c = (c << 6) | (seguinte & 0x3Fu);
+        }
+        // Overlong forms, surrogates and values past U+10FFFF are no characters.
+        static constexpr char32_t kMenor[] = {0, 0, 0x80, 0x800, 0x10000};
+        valido = valido && c >= kMenor[n] && c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF);
+        pontos.push_back(valido ? c : U'\uFFFD');
+        i += valido ? n : 1;
+    }
     return pontos;
 }
 
-void enviaTecla(QWidget* w, int tecla, Qt::KeyboardModifiers mods, const QString& texto)
-{
-    QKeyEvent aperta(QEvent::KeyPress, tecla, mods, texto);
-    QCoreApplication::sendEvent(w, &aperta);
-    QKeyEvent solta(QEvent::KeyRelease, tecla, mods, texto);
-    QCoreApplication::sendEvent(w, &solta);
-}
-
-QLineEdit* campoDeTexto(const std::string& alvo)
+// The field a text command acts on: an edit field or the cable list's text.
+plat::Control* campoDeTexto(const std::string& alvo)
 {
     const auto ponto = alvo.find('.');
     const std::string nome = ponto == std::string::npos ? "" : alvo.substr(ponto + 1);
-    if (nome.rfind("ComboBox", 0) == 0) return controle<plat::ComboBox>(alvo)->lineEdit();
+    if (nome.rfind("ComboBox", 0) == 0) return controle<plat::ComboBox>(alvo);
     return controle<plat::Edit>(alvo);
+}
+
+std::string textoAtual(plat::Control& campo)
+{
+    if (auto* lista = dynamic_cast<plat::ComboBox*>(&campo)) return lista->text();
+    return static_cast<plat::Edit&>(campo).text();
 }
 
 void digita(const std::string& alvo, const std::string& caracteres)
 {
-    QLineEdit* campo = campoDeTexto(alvo);
-    if (!alcancavel(campo)) return;
-    for (char32_t c : pontosDeCodigo(caracteres)) {
-        campo->end(false);
-        const int tecla = c >= 0x20 && c < 0x7f ? static_cast<int>(QChar::toUpper(c)) : Qt::Key_unknown;
-        enviaTecla(campo, tecla, Qt::NoModifier, QString::fromUcs4(&c, 1));
-    }
+    plat::Control* campo = campoDeTexto(alvo);
+    if (!alcancavel(*campo)) return;
+    for (char32_t c : pontosDeCodigo(caracteres)) entrada().typeCharacter(*campo, c);
 }
 
 void substituiTexto(const std::string& alvo, const std::string& texto)
 {
-    QLineEdit* campo = campoDeTexto(alvo);
-    if (!alcancavel(campo) || campo->text().toStdString() == texto) return;
-    campo->selectAll();
-    campo->insert(QString::fromStdString(texto));
+    plat::Control* campo = campoDeTexto(alvo);
+    if (!alcancavel(*campo) || textoAtual(*campo) == texto) return;
+    entrada().replaceText(*campo, texto);
 }
 
 void apertaTecla(const std::string& alvo, const std::string& nome)
 {
-    struct Tecla {
-        int tecla;
-        Qt::KeyboardModifiers mods;
-        QString texto;
-    };
-    static const std::map<std::string, Tecla> teclas = {
-        {"Backspace", {Qt::Key_Backspace, Qt::NoModifier, QString(QChar(8))}},
-        {"Enter", {Qt::Key_Return, Qt::NoModifier, QString(QChar(13))}},
-        {"Escape", {Qt::Key_Escape, Qt::NoModifier, QString(QChar(27))}},
-        {"Space", {Qt::Key_Space, Qt::NoModifier, QStringLiteral(" ")}},
-        {"Ctrl+C", {Qt::Key_C, Qt::ControlModifier, QString(QChar(3))}},
-        {"Ctrl+V", {Qt::Key_V, Qt::ControlModifier, QString(QChar(22))}},
-        {"Ctrl+X", {Qt::Key_X, Qt::ControlModifier, QString(QChar(24))}},
+    static const std::map<std::string, plat::Key> teclas = {
+        {"Backspace", plat::Key::Backspace}, {"Enter", plat::Key::Enter}, {"Escape", plat::Key::Escape},
+        {"Space", plat::Key::Space},         {"Ctrl+C", plat::Key::CtrlC}, {"Ctrl+V", plat::Key::CtrlV},
+        {"Ctrl+X", plat::Key::CtrlX},
     };
     const auto it = teclas.find(nome);
     if (it == teclas.end()) throw ScriptInvalido("unknown key '" + nome + "'");
-    QLineEdit* campo = controle<plat::Edit>(alvo);
-    if (!alcancavel(campo)) return;
-    campo->end(false);
-    enviaTecla(campo, it->second.tecla, it->second.mods, it->second.texto);
+    auto* campo = controle<plat::Edit>(alvo);
+    if (!alcancavel(*campo)) return;
+    entrada().pressKey(*campo, it->second);
 }
 
 void clica(const std::string& alvo, const std::string& argumento)
@@ -150,30 +149,28 @@ void clica(const std::string& alvo, const std::string& argumento)
     if (nome.rfind("RadioGroup", 0) == 0) {
         auto* grupo = controle<plat::RadioGroup>(alvo);
         const int i = indice(argumento, grupo->count());
-        if (!alcancavel(grupo)) return;
-        if (auto* botao = qobject_cast<QAbstractButton*>(grupo->itemWidget(i))) botao->click();
+        if (!alcancavel(*grupo)) return;
+        entrada().clickItem(*grupo, i);
         return;
     }
     auto* texto = controle<plat::StaticText>(alvo);
-    if (!alcancavel(texto)) return;
-    QTest::mouseClick(texto, Qt::LeftButton);
+    if (!alcancavel(*texto)) return;
+    entrada().click(*texto);
 }
 
 void escolhe(const std::string& alvo, const std::string& argumento)
 {
     auto* lista = controle<plat::ComboBox>(alvo);
     const int i = indice(argumento, lista->count());
-    if (!alcancavel(lista)) return;
-    // What the drop-down does when an entry is clicked.
-    lista->setCurrentIndex(i);
-    emit lista->activated(i);
+    if (!alcancavel(*lista)) return;
+    entrada().pickEntry(*lista, i);
 }
 
 void fecha(const std::string& alvo)
 {
     plat::Form* form = janela(alvo);
     if (!form->isVisible()) return;
-    form->close();
+    entrada().closeWindow(*form);
     if (form == Form1) throw FimDaExecucao{};
 }
 
@@ -248,7 +245,7 @@ void executa(const LinhaScript& l)
     else if (c == "pick") escolhe(l.alvo, l.argumento);
     else if (c == "press") {
         auto* botao = controle<plat::SpeedButton>(l.alvo);
-        if (alcancavel(botao)) botao->click();
+        if (alcancavel(*botao)) entrada().click(*botao);
     } else if (c == "close") fecha(l.alvo);
     else if (c == "sep") {
         if (pontosDeCodigo(l.resto).size() != 1) throw ScriptInvalido("sep takes exactly one character");
@@ -275,7 +272,7 @@ void executaLinha(std::string_view linha)
     const LinhaScript l = analisaLinha(linha);
     if (l.ignorada) return;
     executa(l);
-    QCoreApplication::processEvents();
+    entrada().processEvents();
 }
 
 }  // namespace roteiro

@@ -59,7 +59,7 @@ int main(int argc, char* argv[])
     });
     model::defineSeparadorDecimal(",");
     app::criaJanelas();
-    Form1->show();
+    Form1->setVisible(true);
     QCoreApplication::processEvents();
 
     int resultado = 0;

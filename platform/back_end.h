@@ -1,0 +1,173 @@
+#pragma once
+
+// What a back end implements: one peer per control, drawing it with the
+// desktop's own means and reporting the user's actions to its control, the
+// application services, and the input that scripts drive the windows with.
+// Only back ends and the platform layer include this.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/application.h"
+#include "platform/controls.h"
+#include "platform/tipos.h"
+
+namespace plat {
+
+class ControlPeer {
+public:
+    virtual ~ControlPeer() = default;
+    virtual void setName(const std::string& name) = 0;
+    virtual void setGeometry(const Rect& r) = 0;
+    virtual Rect geometry() const = 0;
+    virtual void setVisible(bool visible) = 0;
+    virtual bool isVisible() const = 0;
+    virtual bool isHidden() const = 0;
+    virtual void setEnabled(bool enabled) = 0;
+    virtual bool isEnabled() const = 0;
+    virtual void setHint(const std::string& hint) = 0;
+    virtual void setTextColour(Colour colour) = 0;
+    virtual void setUnderline(bool underline) = 0;
+};
+
+class FormPeer : public ControlPeer {
+public:
+    virtual void setCaption(const std::string& caption) = 0;
+    virtual std::string caption() const = 0;
+    virtual void setClientSize(int width, int height) = 0;
+    virtual void setMainWindow(bool isMain) = 0;
+    virtual void showModeless() = 0;
+    virtual void close() = 0;
+    virtual void centreOverOnFirstShow(FormPeer* owner) = 0;
+    virtual void placeOnFirstShow(int x, int y) = 0;
+    virtual void setTabOrder(const std::vector<ControlPeer*>& order) = 0;
+};
+
+// The field reports each change of its text by the user once (an edit that
+// leaves the text as it was reports nothing), and gives each typed character
+// to Edit's key filter first.
+class EditPeer : public ControlPeer {
+public:
+    virtual std::string text() const = 0;
+    // Sets the text without reporting a change.
+    virtual void setTextQuietly(const std::string& text) = 0;
+};
+
+class StaticTextPeer : public ControlPeer {
+public:
+    virtual std::string caption() const = 0;
+    virtual void placeFitting(const Rect& r) = 0;
+};
+
+class LabelPeer : public ControlPeer {
+public:
+    virtual std::string caption() const = 0;
+    virtual void setCaption(const std::string& caption) = 0;
+};
+
+class PanelPeer : public ControlPeer {
+public:
+    virtual void setBackground(Colour colour) = 0;
+};
+
+class GroupPeer : public ControlPeer {};
+
+class RadioGroupPeer : public ControlPeer {
+public:
+    // Checks item index (none for -1) without reporting a click.
+    virtual void checkQuietly(int index) = 0;
+    virtual void setItemSpacing(int indicatorGap, int letterSpacingPercent) = 0;
+    virtual void setOpaque(bool opaque) = 0;
+};
+
+class ComboBoxPeer : public ControlPeer {
+public:
+    virtual std::string text() const = 0;
+    // Shows index's entry as selected (none for -1) and text in the field,
+    // reporting nothing.
+    virtual void showQuietly(int index, const std::string& text) = 0;
+};
+
+class SpeedButtonPeer : public ControlPeer {};
+
+// The keys a script can press in a field, as the keyboard delivers them.
+enum class Key { Backspace, Enter, Escape, Space, CtrlC, CtrlV, CtrlX };
+
+// How scripts and tests act as the user would, through the back end's own
+// input path: the same key filter, events and focus rules as real input.
+class Input {
+public:
+    virtual ~Input() = default;
+    // Types one character with the caret at the end of the field's text
+    // (an Edit or the ComboBox's text field).
+    virtual void typeCharacter(Control& field, char32_t c) = 0;
+    virtual void pressKey(Control& field, Key key) = 0;
+    // Selects the whole text and pastes text over it.
+    virtual void replaceText(Control& field, const std::string& text) = 0;
+    virtual void clickItem(RadioGroup& group, int index) = 0;
+    // Picks an entry from the open drop-down list.
+    virtual void pickEntry(ComboBox& list, int index) = 0;
+    virtual void click(Control& control) = 0;
+    // The title bar's close button.
+    virtual void closeWindow(Form& window) = 0;
+    // Lets every event that is due run.
+    virtual void processEvents() = 0;
+};
+
+// Makes the peers and gives the services of one desktop.
+class Toolkit {
+public:
+    virtual ~Toolkit() = default;
+    virtual std::unique_ptr<FormPeer> createForm(Form& owner, Form::Frame frame) = 0;
+    virtual std::unique_ptr<EditPeer> createEdit(Edit& owner, ControlPeer& parent) = 0;
+    virtual std::unique_ptr<StaticTextPeer> createStaticText(StaticText& owner, ControlPeer& parent,
+                                                             const std::string& caption) = 0;
+    virtual std::unique_ptr<LabelPeer> createLabel(Label& owner, ControlPeer& parent, const std::string& caption,
+                                                   bool bold) = 0;
+    virtual std::unique_ptr<PanelPeer> createPanel(Panel& owner, ControlPeer& parent, bool loweredBevel) = 0;
+    virtual std::unique_ptr<GroupPeer> createGroupBox(GroupBox& owner, ControlPeer& parent,
+                                                      const std::string& title) = 0;
+    virtual std::unique_ptr<RadioGroupPeer> createRadioGroup(RadioGroup& owner, ControlPeer& parent,
+                                                             const std::string& title,
+                                                             const std::vector<std::string>& items) = 0;
+    virtual std::unique_ptr<ComboBoxPeer> createComboBox(ComboBox& owner, ControlPeer& parent,
+                                                         const std::vector<std::string>& items) = 0;
+    virtual std::unique_ptr<SpeedButtonPeer> createSpeedButton(SpeedButton& owner, ControlPeer& parent,
+                                                               const std::string& caption) = 0;
+
+    virtual void setProgramFont(const Font& font) = 0;
+    // The error box, the beep and the web opener of the desktop.
+    virtual SystemServices services() = 0;
+    // The text in lower case, letters beyond ASCII included.
+    virtual std::string lowercase(std::string_view text) = 0;
+    virtual Input& input() = 0;
+};
+
+// The back end in use; it installs itself before any window is made.
+Toolkit& toolkit();
+void setToolkit(Toolkit* t);
+
+// What a back end reports to the controls. Each runs the control's handler
+// through dispatch; none throws.
+namespace report {
+// The user changed the field's text.
+void edited(Edit& edit);
+// The characters a key press types, through the field's key filter: the
+// characters to type instead (refused ones beep and are left out), or
+// nothing when they are exactly the ones given.
+std::optional<std::u32string> typed(Edit& edit, const std::u32string& characters);
+bool hasKeyFilter(const Edit& edit);
+void clicked(StaticText& text);
+void clicked(SpeedButton& button);
+// The user checked item index.
+void itemChecked(RadioGroup& group, int index);
+// The user picked entry index from the list.
+void picked(ComboBox& list, int index);
+// The user changed the list's text.
+void edited(ComboBox& list);
+}  // namespace report
+
+}  // namespace plat

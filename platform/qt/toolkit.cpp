@@ -1,0 +1,181 @@
+#include "platform/qt/toolkit.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QUrl>
+#include <cstdio>
+#include <map>
+
+#include "platform/qt/estilo.h"
+#include "platform/qt/widgets.h"
+
+namespace plat::qt {
+
+namespace {
+
+bool haveWidgetApplication() { return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr; }
+
+void showErrorBoxWithQt(const std::string& title, const std::string& text) {
+    if (!haveWidgetApplication()) {
+        // No windows to show it in: the text still reaches someone.
+        std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
+        return;
+    }
+    QMessageBox box(QMessageBox::Critical, toQt(title), toQt(text), QMessageBox::Ok);
+    box.setFont(programFont());
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}
+
+void beepWithQt() {
+    if (haveWidgetApplication()) QApplication::beep();
+}
+
+void openUrlWithQt(const std::string& url) {
+    // Hands the address to the desktop; no shell sees it. A failure is not
+    // reported: the user simply sees no browser.
+    QDesktopServices::openUrl(QUrl(toQt(url)));
+}
+
+QLineEdit* textField(Control& field) {
+    QWidget* w = widget(field);
+    if (auto* list = dynamic_cast<QComboBox*>(w)) return list->lineEdit();
+    return dynamic_cast<QLineEdit*>(w);
+}
+
+void sendKey(QWidget* w, int key, Qt::KeyboardModifiers mods, const QString& text) {
+    QKeyEvent press(QEvent::KeyPress, key, mods, text);
+    QCoreApplication::sendEvent(w, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, mods, text);
+    QCoreApplication::sendEvent(w, &release);
+}
+
+// A left click in the middle of the widget, as the mouse delivers it.
+void clickWithMouse(QWidget* w) {
+    const QPointF local = QRectF(w->rect()).center();
+    const QPointF global = w->mapToGlobal(local);
+    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &release);
+}
+
+// Input through Qt's own event path, as the keyboard and mouse deliver it.
+class QtInput : public Input {
+public:
+    void typeCharacter(Control& field, char32_t c) override {
+        QLineEdit* edit = textField(field);
+        if (edit == nullptr) return;
+        edit->end(false);
+        const int key = c >= 0x20 && c < 0x7f ? static_cast<int>(QChar::toUpper(c)) : Qt::Key_unknown;
+        sendKey(edit, key, Qt::NoModifier, QString::fromUcs4(&c, 1));
+    }
+    void pressKey(Control& field, Key key) override {
+        struct Press {
+            int key;
+            Qt::KeyboardModifiers mods;
+            QString text;
+        };
+        static const std::map<Key, Press> presses = {
+            {Key::Backspace, {Qt::Key_Backspace, Qt::NoModifier, QString(QChar(8))}},
+            {Key::Enter, {Qt::Key_Return, Qt::NoModifier, QString(QChar(13))}},
+            {Key::Escape, {Qt::Key_Escape, Qt::NoModifier, QString(QChar(27))}},
+            {Key::Space, {Qt::Key_Space, Qt::NoModifier, QStringLiteral(" ")}},
+            {Key::CtrlC, {Qt::Key_C, Qt::ControlModifier, QString(QChar(3))}},
+            {Key::CtrlV, {Qt::Key_V, Qt::ControlModifier, QString(QChar(22))}},
+            {Key::CtrlX, {Qt::Key_X, Qt::ControlModifier, QString(QChar(24))}},
+        };
+        QLineEdit* edit = textField(field);
+        if (edit == nullptr) return;
+        edit->end(false);
+        const Press& p = presses.at(key);
+        sendKey(edit, p.key, p.mods, p.text);
+    }
+    void replaceText(Control& field, const std::string& text) override {
+        QLineEdit* edit = textField(field);
+        if (edit == nullptr) return;
+        edit->selectAll();
+        edit->insert(toQt(text));  // what a paste does
+    }
+    void clickItem(RadioGroup& group, int index) override {
+        if (auto* item = dynamic_cast<QAbstractButton*>(dynamic_cast<RadioGroupWidget&>(group.peer()).itemWidget(index)))
+            item->click();
+    }
+    void pickEntry(ComboBox& list, int index) override {
+        auto* box = dynamic_cast<QComboBox*>(widget(list));
+        // What the drop-down does when an entry is clicked.
+        box->setCurrentIndex(index);
+        emit box->activated(index);
+    }
+    void click(Control& control) override {
+        QWidget* w = widget(control);
+        if (auto* button = dynamic_cast<QAbstractButton*>(w))
+            button->click();
+        else
+            clickWithMouse(w);
+    }
+    void closeWindow(Form& window) override { widget(window)->close(); }
+    void processEvents() override { QCoreApplication::processEvents(); }
+};
+
+class QtToolkit : public Toolkit {
+public:
+    std::unique_ptr<FormPeer> createForm(Form&, Form::Frame frame) override {
+        return std::make_unique<FormWidget>(frame);
+    }
+    std::unique_ptr<EditPeer> createEdit(Edit& owner, ControlPeer& parent) override {
+        return std::make_unique<EditWidget>(owner, widget(parent));
+    }
+    std::unique_ptr<StaticTextPeer> createStaticText(StaticText& owner, ControlPeer& parent,
+                                                     const std::string& caption) override {
+        return std::make_unique<StaticTextWidget>(owner, widget(parent), caption);
+    }
+    std::unique_ptr<LabelPeer> createLabel(Label&, ControlPeer& parent, const std::string& caption,
+                                           bool bold) override {
+        return std::make_unique<LabelWidget>(widget(parent), caption, bold);
+    }
+    std::unique_ptr<PanelPeer> createPanel(Panel&, ControlPeer& parent, bool loweredBevel) override {
+        return std::make_unique<PanelWidget>(widget(parent), loweredBevel);
+    }
+    std::unique_ptr<GroupPeer> createGroupBox(GroupBox&, ControlPeer& parent, const std::string& title) override {
+        return std::make_unique<GroupBoxWidget>(widget(parent), title);
+    }
+    std::unique_ptr<RadioGroupPeer> createRadioGroup(RadioGroup& owner, ControlPeer& parent,
+                                                     const std::string& title,
+                                                     const std::vector<std::string>& items) override {
+        return std::make_unique<RadioGroupWidget>(owner, widget(parent), title, items);
+    }
+    std::unique_ptr<ComboBoxPeer> createComboBox(ComboBox& owner, ControlPeer& parent,
+                                                 const std::vector<std::string>& items) override {
+        return std::make_unique<ComboBoxWidget>(owner, widget(parent), items);
+    }
+    std::unique_ptr<SpeedButtonPeer> createSpeedButton(SpeedButton& owner, ControlPeer& parent,
+                                                       const std::string& caption) override {
+        return std::make_unique<SpeedButtonWidget>(owner, widget(parent), caption);
+    }
+    void setProgramFont(const Font& font) override { applyProgramFont(font); }
+    SystemServices services() override { return qt::services(); }
+    std::string lowercase(std::string_view text) override {
+        return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).toLower().toStdString();
+    }
+    Input& input() override { return input_; }
+
+private:
+    QtInput input_;
+};
+
+}  // namespace
+
+SystemServices services() { return SystemServices{showErrorBoxWithQt, beepWithQt, openUrlWithQt}; }
+
+void install(QApplication& app) {
+    static QtToolkit toolkit;
+    prepareApplication(app);
+    setToolkit(&toolkit);
+}
+
+}  // namespace plat::qt

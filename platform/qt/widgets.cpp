@@ -1,0 +1,513 @@
+#include "platform/qt/widgets.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QWindow>
+#include <algorithm>
+#include <climits>
+
+#include "platform/application.h"
+
+namespace plat::qt {
+
+QWidget* widget(ControlPeer& peer) { return dynamic_cast<QWidget*>(&peer); }
+QWidget* widget(const Control& control) { return widget(control.peer()); }
+
+// ---------------------------------------------------------------------------
+// What every control does
+
+template <typename W, typename Peer>
+void Widget<W, Peer>::setHint(const std::string& hint) {
+    plat::qt::setHint(this, hint);
+}
+
+template <typename W, typename Peer>
+void Widget<W, Peer>::setTextColour(Colour colour) {
+    QPalette p = W::palette();
+    p.setColor(QPalette::WindowText, QColor(colour.red, colour.green, colour.blue));
+    W::setPalette(p);
+}
+
+template <typename W, typename Peer>
+void Widget<W, Peer>::setUnderline(bool underline) {
+    QFont f = W::font();
+    f.setUnderline(underline);
+    W::setFont(f);
+    // A caption keeps its height and fits its width to the new font.
+    if (auto* label = dynamic_cast<QLabel*>(this)) label->resize(label->sizeHint().width(), label->height());
+}
+
+// ---------------------------------------------------------------------------
+// Form
+
+namespace {
+
+// The sizes of the frame around a top-level window: its own once the window
+// manager has framed it, else the reference window's, else none.
+QMargins frameMargins(const QWidget& w, const QWidget* reference, bool* guessed) {
+    const auto margins = [](const QWidget& x) {
+        const QRect outer = x.frameGeometry();
+        const QRect inner = x.geometry();
+        return QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                        outer.bottom() - inner.bottom());
+    };
+    const QMargins own = margins(w);
+    *guessed = own.isNull();
+    if (own.isNull() && reference != nullptr) return margins(*reference);
+    return own;
+}
+
+}  // namespace
+
+FormWidget::FormWidget(Form::Frame frame) : frame_(frame) {
+    if (frame_ == Form::Frame::Dialog) {
+        setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                       Qt::MSWindowsFixedSizeDialogHint);
+    } else {
+        setWindowFlags(Qt::Window);
+    }
+    // The program ends when the main window closes (closeEvent), not when
+    // the last visible window does.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    // Set on the window itself, the font reaches every control on it, whatever
+    // font the desktop's theme gives the application or a kind of control.
+    setFont(programFont());
+}
+
+void FormWidget::setCaption(const std::string& caption) { setWindowTitle(toQt(caption)); }
+
+std::string FormWidget::caption() const { return fromQt(windowTitle()); }
+
+void FormWidget::setClientSize(int width, int height) {
+    if (frame_ == Form::Frame::Dialog)
+        setFixedSize(width, height);
+    else
+        resize(width, height);
+}
+
+void FormWidget::showModeless() {
+    if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+}
+
+void FormWidget::centreOverOnFirstShow(FormPeer* owner) { centreOver_ = owner != nullptr ? widget(*owner) : nullptr; }
+
+void FormWidget::placeOnFirstShow(int x, int y) { firstPos_ = QPoint(x, y); }
+
+void FormWidget::setTabOrder(const std::vector<ControlPeer*>& order) {
+    for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(widget(*order[i - 1]), widget(*order[i]));
+}
+
+void FormWidget::closeEvent(QCloseEvent* e) {
+    // Accepting hides the window; it is never deleted by closing.
+    e->accept();
+    if (isMain_) QCoreApplication::quit();
+}
+
+void FormWidget::showEvent(QShowEvent* e) {
+    // Runs before the window appears on screen, so a move here is where it
+    // first shows up. Later showings keep wherever the user left it.
+    if (!shownBefore_) {
+        shownBefore_ = true;
+        placeForFirstShow();
+    }
+    QWidget::showEvent(e);
+}
+
+bool FormWidget::eventFilter(QObject* watched, QEvent* e) {
+    // The window manager frames a window before it first appears and keeps
+    // its client area where it was: the first exposure of the native
+    // window after that tells the frame's real size, and a place worked out
+    // with a guessed frame is corrected once, before the user can have
+    // moved the window.
+    if (frameWasGuessed_ && watched == windowHandle() &&
+        e->type() == QEvent::Expose) {
+        bool stillGuessed = true;
+        frameMargins(*this, nullptr, &stillGuessed);
+        if (!stillGuessed) {
+            windowHandle()->removeEventFilter(this);
+            frameWasGuessed_ = false;
+            placeForFirstShow();
+        }
+    }
+    return QWidget::eventFilter(watched, e);
+}
+
+std::optional<QPoint> FormWidget::firstFramePosition() const {
+    if (firstPos_) return *firstPos_;
+    const QWidget* reference = centreOver_;
+    const QRect area = reference != nullptr ? reference->frameGeometry()
+                       : isMain_ && screen() != nullptr ? screen()->geometry()
+                                                        : QRect();
+    if (area.isNull()) return std::nullopt;
+    bool guessed = false;
+    const QSize outer = size().grownBy(frameMargins(*this, reference, &guessed));
+    const QPoint corner(area.left() + (area.width() - outer.width()) / 2,
+                        area.top() + (area.height() - outer.height()) / 2);
+    // Never above or left of the screen's (or the owner's screen's) origin.
+    const QPoint origin = reference != nullptr ? QPoint(0, 0) : area.topLeft();
+    return QPoint(std::max(corner.x(), origin.x()), std::max(corner.y(), origin.y()));
+}
+
+void FormWidget::placeForFirstShow() {
+    const std::optional<QPoint> corner = firstFramePosition();
+    if (!corner) return;
+    bool guessed = false;
+    const QMargins frame = frameMargins(*this, centreOver_, &guessed);
+    // The client area goes where the outer frame's corner plus the frame's
+    // left and top widths put it; the window manager puts the frame around
+    // it. Set as the client area's own rectangle, so that no half-known
+    // frame is added a second time.
+    QWidget::setGeometry(QRect(*corner + QPoint(frame.left(), frame.top()), size()));
+    frameWasGuessed_ = guessed;
+    if (!guessed) return;
+    if (QWindow* native = windowHandle()) native->installEventFilter(this);
+}
+
+// ---------------------------------------------------------------------------
+// Edit
+
+namespace {
+
+constexpr char32_t kBackspace = 8;
+
+// The characters a key press types, as the field's key filter sees them:
+// printable text as it is, and the keys that type a control character
+// (Backspace 8, Enter 13, Escape 27, Ctrl+A to Ctrl+Z 1 to 26, Ctrl+Enter
+// 10, Ctrl+Backspace 127). Empty for a
+// key that types nothing (arrows, Home, Delete, Tab, a lone Shift, Alt
+// combinations, Ctrl with a key other than a letter); such keys bypass the
+// filter.
+std::u32string typedCharacters(const QKeyEvent& e) {
+    const Qt::KeyboardModifiers mods = e.modifiers();
+    const bool ctrl = mods.testFlag(Qt::ControlModifier);
+    const bool alt = mods.testFlag(Qt::AltModifier);
+    const int key = e.key();
+    if (alt && !ctrl) return {};
+    switch (key) {
+    case Qt::Key_Backspace:
+        return {ctrl ? char32_t{127} : kBackspace};
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return {ctrl ? char32_t{10} : char32_t{13}};
+    case Qt::Key_Escape:
+        return {char32_t{27}};
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return {};
+    default:
+        break;
+    }
+    if (ctrl && !alt) {
+        if (key >= Qt::Key_A && key <= Qt::Key_Z) return {static_cast<char32_t>(key - Qt::Key_A + 1)};
+        return {};
+    }
+    // A control code in the text of a named key (Delete gives 127 on some
+    // systems) types nothing; an event that carries only a character, with
+    // no key, types whatever it carries.
+    const bool characterOnly = key == 0 || key == Qt::Key_unknown;
+    std::u32string typed;
+    for (const char32_t c : e.text().toUcs4()) {
+        const bool control = c < 0x20 || (c >= 0x7f && c < 0xa0);
+        if (control && !characterOnly) return {};
+        typed += c;
+    }
+    return typed;
+}
+
+}  // namespace
+
+EditWidget::EditWidget(Edit& owner, QWidget* parent) : Widget(parent), owner_(owner) {
+    // The whole text counts, however long: a pasted text is never cut.
+    setMaxLength(INT_MAX);
+    connect(this, &QLineEdit::textEdited, this, [this] { textWasEdited(); });
+    // Keeps last_ right when the text changes in ways the user did not
+    // type, such as a setText called on the QLineEdit itself. Reads the
+    // text now: the signal's argument can be older when a change handler
+    // has rewritten the text in the meantime.
+    connect(this, &QLineEdit::textChanged, this, [this] { last_ = QLineEdit::text(); });
+}
+
+void EditWidget::setTextQuietly(const std::string& text) {
+    {
+        const QSignalBlocker quiet(this);
+        QLineEdit::setText(toQt(text));
+    }
+    last_ = QLineEdit::text();
+}
+
+void EditWidget::textWasEdited() {
+    const QString now = QLineEdit::text();
+    if (now == last_) return;  // an edit that left the text as it was
+    last_ = now;
+    report::edited(owner_);
+}
+
+void EditWidget::keyPressEvent(QKeyEvent* e) {
+    const std::u32string typed =
+        report::hasKeyFilter(owner_) && !isReadOnly() ? typedCharacters(*e) : std::u32string{};
+    if (typed.empty()) {
+        QLineEdit::keyPressEvent(e);
+        return;
+    }
+    const std::optional<std::u32string> kept = report::typed(owner_, typed);
+    if (!kept) {
+        QLineEdit::keyPressEvent(e);  // typing, Backspace, the clipboard keys as usual
+        return;
+    }
+    e->accept();
+    // Some character was refused or replaced: type what the filter left.
+    for (const char32_t key : *kept) {
+        if (key == kBackspace)
+            backspace();
+        else if (key >= 0x20 && key != 0x7f)
+            insert(QString::fromUcs4(&key, 1));
+    }
+    textWasEdited();  // no second event if the edits above already reported the change
+}
+
+void EditWidget::inputMethodEvent(QInputMethodEvent* e) {
+    const QString commit = e->commitString();
+    if (!report::hasKeyFilter(owner_) || isReadOnly() || commit.isEmpty()) {
+        QLineEdit::inputMethodEvent(e);
+        return;
+    }
+    std::u32string typed;
+    for (const char32_t c : commit.toUcs4()) typed += c;
+    const std::optional<std::u32string> kept = report::typed(owner_, typed);
+    if (!kept) {
+        QLineEdit::inputMethodEvent(e);
+        return;
+    }
+    QString allowed;
+    for (const char32_t key : *kept)
+        if (key >= 0x20 && key != 0x7f) allowed += QString::fromUcs4(&key, 1);
+    QInputMethodEvent filtered(e->preeditString(), e->attributes());
+    filtered.setCommitString(allowed, e->replacementStart(), e->replacementLength());
+    QLineEdit::inputMethodEvent(&filtered);
+    e->accept();
+}
+
+// ---------------------------------------------------------------------------
+// StaticText, Label
+
+namespace {
+
+// A static text's caption sits this much below its top, on the baseline of
+// the text in an edit field beside it (the layouts put a field 3 px above
+// its caption and make it 4 px taller).
+constexpr int kStaticTextTopMargin = 2;
+
+void setUpCaption(QLabel& label, const std::string& caption) {
+    label.setTextFormat(Qt::PlainText);  // blanks kept, nothing read as markup
+    label.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label.setMargin(0);
+    label.setWordWrap(false);
+    label.setText(toQt(caption));
+    label.adjustSize();
+}
+
+}  // namespace
+
+StaticTextWidget::StaticTextWidget(StaticText& owner, QWidget* parent, const std::string& caption)
+    : Widget(parent), owner_(owner) {
+    setFocusPolicy(Qt::NoFocus);
+    setContentsMargins(0, kStaticTextTopMargin, 0, 0);
+    setUpCaption(*this, caption);
+}
+
+void StaticTextWidget::placeFitting(const Rect& r) {
+    QWidget::setGeometry(r.left, r.top, r.width, r.height);
+    // Our font runs a few per cent wider than the one the layout was drawn
+    // with on some long lines; letters set slightly closer keep such a caption
+    // within the width the layout gives it, so nothing beside it is
+    // overlapped or clipped.
+    const int natural = sizeHint().width();
+    if (natural > r.width && natural > 0) {
+        QFont f = font();
+        f.setLetterSpacing(QFont::PercentageSpacing, std::max(94.0, 100.0 * r.width / natural));
+        setFont(f);
+    }
+    resize(sizeHint().width(), r.height);
+}
+
+void StaticTextWidget::mouseReleaseEvent(QMouseEvent* e) {
+    QLabel::mouseReleaseEvent(e);
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) report::clicked(owner_);
+}
+
+LabelWidget::LabelWidget(QWidget* parent, const std::string& caption, bool bold) : Widget(parent) {
+    if (bold) {
+        // Only the weight is set: face and size still come from the parent.
+        QFont f;
+        f.setBold(true);
+        setFont(f);
+    }
+    setUpCaption(*this, caption);
+}
+
+void LabelWidget::setCaption(const std::string& caption) {
+    setText(toQt(caption));
+    adjustSize();  // a label grows and shrinks with its caption, from its left top corner
+}
+
+void LabelWidget::setGeometry(const Rect& r) {
+    QWidget::setGeometry(r.left, r.top, r.width, r.height);
+    adjustSize();
+}
+
+// ---------------------------------------------------------------------------
+// Panel, GroupBox
+
+PanelWidget::PanelWidget(QWidget* parent, bool loweredBevel) : Widget(parent) {
+    if (loweredBevel) {
+        setFrameShape(QFrame::Panel);
+        setFrameShadow(QFrame::Sunken);
+        setLineWidth(1);
+    } else {
+        setFrameShape(QFrame::NoFrame);
+    }
+}
+
+void PanelWidget::setBackground(Colour colour) {
+    QPalette p;  // sets these roles only; the rest still follows the parent
+    p.setColor(backgroundRole(), QColor(colour.red, colour.green, colour.blue));
+    // The desktop's text colour may not read on a colour of our own (white
+    // text on a cream panel under a dark palette): black or white instead.
+    p.setColor(foregroundRole(), colour.isLight() ? Qt::black : Qt::white);
+    setPalette(p);
+    setAutoFillBackground(true);
+}
+
+GroupBoxWidget::GroupBoxWidget(QWidget* parent, const std::string& title) : Widget(toQt(title), parent) {}
+
+// ---------------------------------------------------------------------------
+// RadioGroup
+
+RadioGroupWidget::RadioGroupWidget(RadioGroup& owner, QWidget* parent, const std::string& title,
+                                   const std::vector<std::string>& items)
+    : Widget(toQt(title), parent), buttons_(new QButtonGroup(this)) {
+    buttons_->setExclusive(true);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        auto* button = new QRadioButton(toQt(items[i]), this);
+        buttons_->addButton(button, static_cast<int>(i));
+        items_.push_back(button);
+    }
+    // Mouse, Space and the arrow keys all end in an item being checked.
+    connect(buttons_, &QButtonGroup::idToggled, this, [&owner](int id, bool checked) {
+        if (checked) report::itemChecked(owner, id);
+    });
+    layoutItems();
+}
+
+QWidget* RadioGroupWidget::itemWidget(int index) const {
+    return index >= 0 && index < static_cast<int>(items_.size()) ? items_[static_cast<std::size_t>(index)] : nullptr;
+}
+
+void RadioGroupWidget::checkQuietly(int index) {
+    const QSignalBlocker quiet(buttons_);
+    if (QAbstractButton* button = buttons_->button(index)) {
+        button->setChecked(true);
+    } else if (QAbstractButton* checked = buttons_->checkedButton()) {
+        // An exclusive group never lets its last checked item go.
+        buttons_->setExclusive(false);
+        checked->setChecked(false);
+        buttons_->setExclusive(true);
+    }
+}
+
+void RadioGroupWidget::setItemSpacing(int indicatorGap, int letterSpacingPercent) {
+    for (QWidget* item : items_) {
+        setIndicatorGap(item, indicatorGap);
+        QFont f = item->font();
+        f.setLetterSpacing(QFont::PercentageSpacing, letterSpacingPercent);
+        item->setFont(f);
+    }
+}
+
+void RadioGroupWidget::resizeEvent(QResizeEvent* e) {
+    QGroupBox::resizeEvent(e);
+    layoutItems();
+}
+
+void RadioGroupWidget::changeEvent(QEvent* e) {
+    QGroupBox::changeEvent(e);
+    if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange) layoutItems();
+}
+
+void RadioGroupWidget::layoutItems() {
+    // One column. The height below the title line is shared equally among
+    // the items, what does not divide evenly split above and below them;
+    // each item starts 8 px from the left and reaches 2 px short of the
+    // right edge.
+    const int n = static_cast<int>(items_.size());
+    if (n == 0) return;
+    const int titleHeight = fontMetrics().height();
+    const int room = std::max(height() - titleHeight - 5, 0);
+    const int itemHeight = room / n;
+    const int firstTop = titleHeight + 1 + (room % n) / 2;
+    const int itemWidth = std::max(width() - 10, 0);
+    for (int i = 0; i < n; ++i) items_[static_cast<std::size_t>(i)]->setGeometry(8, firstTop + i * itemHeight, itemWidth, itemHeight);
+}
+
+// ---------------------------------------------------------------------------
+// ComboBox
+
+ComboBoxWidget::ComboBoxWidget(ComboBox& owner, QWidget* parent, const std::vector<std::string>& items)
+    : Widget(parent), owner_(owner) {
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    setCompleter(nullptr);  // no completion while typing
+    for (const std::string& item : items) addItem(toQt(item));
+    setMaxVisibleItems(std::max(count(), 1));  // the open list shows every entry
+
+    QLineEdit* field = lineEdit();
+    // QComboBox selects the entry that equals the typed text when the field
+    // loses focus or Enter is pressed. Here only a pick from the list (or
+    // the arrow keys, which pick the next entry) selects one.
+    disconnect(field, &QLineEdit::editingFinished, this, nullptr);
+    disconnect(field, &QLineEdit::returnPressed, this, nullptr);
+
+    field->setMaxLength(INT_MAX);  // as in an edit field, nothing typed or pasted is cut
+    QComboBox::setCurrentIndex(-1);  // no entry selected, empty text
+    shown_ = field->text();
+    connect(field, &QLineEdit::textEdited, this, [this] { textWasEdited(); });
+    // After textEdited: keeps the text from before the next edit.
+    connect(field, &QLineEdit::textChanged, this, [this] { shown_ = lineEdit()->text(); });
+    connect(this, &QComboBox::activated, this, [this](int index) { report::picked(owner_, index); });
+}
+
+void ComboBoxWidget::showQuietly(int index, const std::string& text) {
+    if (currentIndex() != index) QComboBox::setCurrentIndex(index);
+    const QString shown = toQt(text);
+    if (lineEdit()->text() != shown) lineEdit()->setText(shown);
+}
+
+void ComboBoxWidget::textWasEdited() {
+    const QString now = lineEdit()->text();
+    if (now == shown_) return;  // an edit that left the text as it was
+    shown_ = now;
+    report::edited(owner_);
+}
+
+// ---------------------------------------------------------------------------
+// SpeedButton
+
+SpeedButtonWidget::SpeedButtonWidget(SpeedButton& owner, QWidget* parent, const std::string& caption)
+    : Widget(parent) {
+    setFocusPolicy(Qt::NoFocus);
+    setToolButtonStyle(Qt::ToolButtonTextOnly);
+    setText(toQt(caption));
+    connect(this, &QToolButton::clicked, this, [&owner] { report::clicked(owner); });
+}
+
+}  // namespace plat::qt
