@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "platform/application.h"
+#include "platform/qt/toolkit.h"
 #include "support.h"
 #include "tests/ambiente_qt.h"
 
@@ -14,16 +15,29 @@ Recorded& recorded() {
     return r;
 }
 
-void showActive(QWidget& window) {
-    window.show();
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+void showActive(plat::Form& window) {
+    QWidget* w = qtOf(window);
+    w->show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+}
+
+void installRecorders() {
+    plat::Application::instance().setServices({
+        [](const std::string& title, const std::string& text) {
+            recorded().errorTitles.push_back(title);
+            recorded().errors.push_back(text);
+        },
+        [] { ++recorded().beeps; },
+        [](const std::string& url) { recorded().urls.push_back(url); },
+    });
 }
 
 int main(int argc, char** argv) {
     // No display needed unless the caller asks for one; nothing of the desktop's.
     fixaAmbienteQt();
     QApplication app(argc, argv);
+    plat::qt::install(app);
     // The style and font the tests rely on, not the machine's defaults: the
     // program's own face and size (bold must be wider than plain, as it is in
     // a proportional face), and a style that every Qt has.
@@ -36,13 +50,6 @@ int main(int argc, char** argv) {
         return 1;
     }
     ::testing::InitGoogleTest(&argc, argv);
-    plat::Application::instance().setServices({
-        [](const std::string& title, const std::string& text) {
-            recorded().errorTitles.push_back(title);
-            recorded().errors.push_back(text);
-        },
-        [] { ++recorded().beeps; },
-        [](const std::string& url) { recorded().urls.push_back(url); },
-    });
+    installRecorders();
     return RUN_ALL_TESTS();
 }

@@ -6,9 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QWidget>
 #include <string>
 #include <vector>
+
+#include "platform/controls.h"
+#include "platform/qt/widgets.h"
 
 struct Recorded {
     std::vector<std::string> errorTitles;
@@ -19,6 +25,8 @@ struct Recorded {
 
 // Filled by the services that main() installs.
 Recorded& recorded();
+// Puts those services in place again.
+void installRecorders();
 
 class PlatformTest : public ::testing::Test {
 protected:
@@ -26,4 +34,12 @@ protected:
 };
 
 // Shows a top-level window and waits until it is the active window.
-void showActive(QWidget& window);
+void showActive(plat::Form& window);
+
+// The Qt widget that draws a control, as the widget class it is.
+template <typename W = QWidget>
+W* qtOf(const plat::Control& control) {
+    return dynamic_cast<W*>(plat::qt::widget(control));
+}
+inline QLineEdit* qtOf(const plat::Edit& edit) { return qtOf<QLineEdit>(static_cast<const plat::Control&>(edit)); }
+inline QComboBox* qtOf(const plat::ComboBox& list) { return qtOf<QComboBox>(static_cast<const plat::Control&>(list)); }

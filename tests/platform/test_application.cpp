@@ -10,6 +10,7 @@
 
 #include "model/erro.h"
 #include "platform/application.h"
+#include "platform/qt/toolkit.h"
 #include "support.h"
 
 namespace {
@@ -112,15 +113,28 @@ TEST_F(Dispatch, ServicesFromTheApplication) {
     EXPECT_EQ(recorded().beeps, 1);
     EXPECT_EQ(recorded().urls, std::vector<std::string>{"http://example.org/"});
 
-    // An empty member keeps what was there.
+    // A member left empty is the desktop's own: here the real error box,
+    // closed by its OK button as soon as it is up.
     int otherBeeps = 0;
     Application::instance().setServices({nullptr, [&] { ++otherBeeps; }, nullptr});
+    QString shown;
+    QTimer closeBox;
+    closeBox.setInterval(10);
+    QObject::connect(&closeBox, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            shown = box->text();
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    closeBox.start();
     Application::instance().beep();
     Application::instance().showError("x");
+    closeBox.stop();
+    installRecorders();
     EXPECT_EQ(otherBeeps, 1);
     EXPECT_EQ(recorded().beeps, 1);
-    EXPECT_EQ(recorded().errors, std::vector<std::string>{"x."});
-    Application::instance().setServices({nullptr, [] { ++recorded().beeps; }, nullptr});
+    EXPECT_EQ(shown, QStringLiteral("x."));
+    EXPECT_TRUE(recorded().errors.empty());
 }
 
 TEST(DefaultErrorBox, ModalStopIconOneOkButtonTitledWithTheApplication) {
@@ -152,7 +166,7 @@ TEST(DefaultErrorBox, ModalStopIconOneOkButtonTitledWithTheApplication) {
     });
     giveUp->start(5000);
 
-    plat::defaultServices().showErrorBox("Calc", "Floating point overflow.");
+    plat::qt::services().showErrorBox("Calc", "Floating point overflow.");
     look.stop();
     delete giveUp;
 

@@ -18,7 +18,7 @@ using plat::RadioGroup;
 
 // A user's mouse click on item i: on the round indicator at its left.
 void clickItem(RadioGroup& group, int i) {
-    QWidget* item = group.itemWidget(i);
+    QWidget* item = qtOf<plat::qt::RadioGroupWidget>(group)->itemWidget(i);
     ASSERT_NE(item, nullptr);
     QTest::mouseClick(item, Qt::LeftButton, Qt::NoModifier, QPoint(6, item->height() / 2));
 }
@@ -28,15 +28,15 @@ protected:
     void SetUp() override {
         PlatformTest::SetUp();
         window.setClientSize(400, 300);
-        plat::place(&group, 10, 10, 300, 100);
-        plat::place(&empty, 10, 150, 300, 100);
+        group.place(10, 10, 300, 100);
+        empty.place(10, 150, 300, 100);
         group.setItemIndex(0);
         group.onClick = [this] { seen.push_back(group.itemIndex()); };
         showActive(window);
     }
     plat::Form window;
-    RadioGroup group{&window, " Determinar : ", {"first", "second", "third"}};
-    RadioGroup empty{&window, " Dados de entrada : ", {}};
+    RadioGroup& group = *new RadioGroup(window, " Determinar : ", {"first", "second", "third"});
+    RadioGroup& empty = *new RadioGroup(window, " Dados de entrada : ", {});
     std::vector<int> seen;  // the item index as each click event saw it
 };
 
@@ -55,8 +55,8 @@ TEST_F(RadioGroupTest, ClickRaisesTheEventOnlyForAnotherItemAfterTheIndexChanged
 }
 
 TEST_F(RadioGroupTest, ArrowKeysSelectingAnotherItemCountAsAClick) {
-    group.itemWidget(0)->setFocus();
-    QTest::keyClick(group.itemWidget(0), Qt::Key_Down);
+    qtOf<plat::qt::RadioGroupWidget>(group)->itemWidget(0)->setFocus();
+    QTest::keyClick(qtOf<plat::qt::RadioGroupWidget>(group)->itemWidget(0), Qt::Key_Down);
     EXPECT_EQ(group.itemIndex(), 1);
     EXPECT_EQ(seen, std::vector<int>{1});
 }
@@ -64,7 +64,7 @@ TEST_F(RadioGroupTest, ArrowKeysSelectingAnotherItemCountAsAClick) {
 TEST_F(RadioGroupTest, DisabledGroupCannotBeChanged) {
     group.setEnabled(false);
     clickItem(group, 2);
-    QTest::keyClick(group.itemWidget(0), Qt::Key_Down);
+    QTest::keyClick(qtOf<plat::qt::RadioGroupWidget>(group)->itemWidget(0), Qt::Key_Down);
     EXPECT_EQ(group.itemIndex(), 0);
     EXPECT_TRUE(seen.empty());
     group.setEnabled(true);
@@ -73,7 +73,7 @@ TEST_F(RadioGroupTest, DisabledGroupCannotBeChanged) {
 }
 
 TEST_F(RadioGroupTest, SetItemIndexChecksTheItemAndRaisesNothing) {
-    auto checked = [&](int i) { return static_cast<QRadioButton*>(group.itemWidget(i))->isChecked(); };
+    auto checked = [&](int i) { return static_cast<QRadioButton*>(qtOf<plat::qt::RadioGroupWidget>(group)->itemWidget(i))->isChecked(); };
     group.setItemIndex(2);
     EXPECT_EQ(group.itemIndex(), 2);
     EXPECT_TRUE(checked(2));
@@ -96,26 +96,26 @@ TEST_F(RadioGroupTest, ErrorInTheClickHandlerIsShownAndTheIndexStaysNew) {
 
 TEST_F(RadioGroupTest, ItemsShareTheHeightBelowTheTitleInOneColumn) {
     ASSERT_EQ(group.count(), 3);
-    const QRect r0 = group.itemWidget(0)->geometry();
-    const QRect r1 = group.itemWidget(1)->geometry();
-    const QRect r2 = group.itemWidget(2)->geometry();
+    const QRect r0 = qtOf<plat::qt::RadioGroupWidget>(group)->itemWidget(0)->geometry();
+    const QRect r1 = qtOf<plat::qt::RadioGroupWidget>(group)->itemWidget(1)->geometry();
+    const QRect r2 = qtOf<plat::qt::RadioGroupWidget>(group)->itemWidget(2)->geometry();
     for (const QRect& r : {r0, r1, r2}) {
         EXPECT_EQ(r.left(), 8);
         EXPECT_EQ(r.width(), r0.width());
         EXPECT_EQ(r.height(), r0.height());
-        EXPECT_LE(r.right(), group.width() - 1);
+        EXPECT_LE(r.right(), qtOf(group)->width() - 1);
     }
     EXPECT_EQ(r1.top() - r0.top(), r0.height());  // equal steps, no gaps
     EXPECT_EQ(r2.top() - r1.top(), r0.height());
-    EXPECT_GE(r0.top(), group.fontMetrics().height());  // below the title
-    EXPECT_LE(r2.bottom(), group.height() - 1);
+    EXPECT_GE(r0.top(), qtOf(group)->fontMetrics().height());  // below the title
+    EXPECT_LE(r2.bottom(), qtOf(group)->height() - 1);
     // Taller group, taller items.
-    plat::place(&group, 10, 10, 300, 160);
+    group.place(10, 10, 300, 160);
     QApplication::processEvents();
-    EXPECT_GT(group.itemWidget(0)->height(), r0.height());
+    EXPECT_GT(qtOf<plat::qt::RadioGroupWidget>(group)->itemWidget(0)->height(), r0.height());
 
     EXPECT_EQ(empty.count(), 0);
-    EXPECT_EQ(empty.itemWidget(0), nullptr);
+    EXPECT_EQ(qtOf<plat::qt::RadioGroupWidget>(empty)->itemWidget(0), nullptr);
     EXPECT_EQ(empty.itemIndex(), -1);
 }
 
@@ -126,10 +126,10 @@ const std::vector<std::string> kEntries = {"RG 58 C/U", "RGC 58 Celular", "RG 21
 // A user's pick of entry i from the open list: the list is opened, the
 // entry highlighted and Enter pressed on it, as with the keyboard.
 void pick(ComboBox& combo, int i) {
-    combo.showPopup();
-    QAbstractItemView* view = combo.view();
+    qtOf(combo)->showPopup();
+    QAbstractItemView* view = qtOf(combo)->view();
     ASSERT_TRUE(view->isVisible());
-    view->setCurrentIndex(combo.model()->index(i, 0));
+    view->setCurrentIndex(qtOf(combo)->model()->index(i, 0));
     QTest::keyClick(view, Qt::Key_Return);
     ASSERT_FALSE(view->isVisible());
 }
@@ -139,24 +139,24 @@ protected:
     void SetUp() override {
         PlatformTest::SetUp();
         window.setClientSize(300, 100);
-        plat::place(&combo, 10, 10, 150, 21);
-        plat::place(&other, 10, 50, 100, 21);
+        combo.place(10, 10, 150, 21);
+        other.place(10, 50, 100, 21);
         combo.setInitialText("RG 58 C/U");
         combo.onChange = [this] { seen.emplace_back(combo.itemIndex(), combo.text()); };
         showActive(window);
-        combo.setFocus();
+        qtOf(combo)->setFocus();
     }
     using Seen = std::vector<std::pair<int, std::string>>;
     plat::Form window;
-    ComboBox combo{&window, kEntries};
-    plat::Edit other{&window};
+    ComboBox& combo = *new ComboBox(window, kEntries);
+    plat::Edit& other = *new plat::Edit(window);
     Seen seen;  // index and text as each change event saw them
 };
 
 TEST_F(ComboBoxTest, StartsWithItsInitialTextAndNoEntry) {
     EXPECT_EQ(combo.itemIndex(), -1);
     EXPECT_EQ(combo.text(), "RG 58 C/U");
-    EXPECT_EQ(combo.maxVisibleItems(), 4);
+    EXPECT_EQ(qtOf(combo)->maxVisibleItems(), 4);
     EXPECT_TRUE(seen.empty());
 }
 
@@ -170,15 +170,15 @@ TEST_F(ComboBoxTest, EveryPickRaisesTheEventAlsoOfTheSelectedEntry) {
 TEST_F(ComboBoxTest, TypingLeavesNoEntrySelectedAndKeepsTheText) {
     pick(combo, 1);
     seen.clear();
-    QTest::keyClick(&combo, Qt::Key_End);
-    QTest::keyClicks(&combo, "x");
-    QTest::keyClick(&combo, Qt::Key_Backspace);
+    QTest::keyClick(qtOf(combo), Qt::Key_End);
+    QTest::keyClicks(qtOf(combo), "x");
+    QTest::keyClick(qtOf(combo), Qt::Key_Backspace);
     EXPECT_EQ(seen, (Seen{{-1, "RGC 58 Celularx"}, {-1, "RGC 58 Celular"}}));
     EXPECT_EQ(combo.itemIndex(), -1);
     // The whole text replaced in one step: an event only for another text.
     for (const char* text : {"RGC 58 Celular", "RG 8"}) {
-        combo.lineEdit()->selectAll();
-        combo.lineEdit()->insert(QString::fromUtf8(text));
+        qtOf(combo)->lineEdit()->selectAll();
+        qtOf(combo)->lineEdit()->insert(QString::fromUtf8(text));
     }
     EXPECT_EQ(seen.back(), (std::pair<int, std::string>{-1, "RG 8"}));
     EXPECT_EQ(seen.size(), 3u);
@@ -189,17 +189,17 @@ TEST_F(ComboBoxTest, TypingLeavesNoEntrySelectedAndKeepsTheText) {
 
 TEST_F(ComboBoxTest, EnterOrLeavingTheFieldDoesNotSelectAnEntryOfTheSameText) {
     combo.setInitialText("RG 213/U");  // the text of entry 2, no entry selected
-    QTest::keyClick(&combo, Qt::Key_Return);
-    other.setFocus();
-    ASSERT_TRUE(other.hasFocus());
+    QTest::keyClick(qtOf(combo), Qt::Key_Return);
+    qtOf(other)->setFocus();
+    ASSERT_TRUE(qtOf(other)->hasFocus());
     EXPECT_EQ(combo.itemIndex(), -1);
 
-    combo.setFocus();
-    QTest::keyClick(&combo, Qt::Key_End);
-    QTest::keyClick(&combo, Qt::Key_Backspace);
-    QTest::keyClicks(&combo, "U");  // typed back to an entry's text
-    QTest::keyClick(&combo, Qt::Key_Enter);
-    other.setFocus();
+    qtOf(combo)->setFocus();
+    QTest::keyClick(qtOf(combo), Qt::Key_End);
+    QTest::keyClick(qtOf(combo), Qt::Key_Backspace);
+    QTest::keyClicks(qtOf(combo), "U");  // typed back to an entry's text
+    QTest::keyClick(qtOf(combo), Qt::Key_Enter);
+    qtOf(other)->setFocus();
     EXPECT_EQ(seen, (Seen{{-1, "RG 213/"}, {-1, "RG 213/U"}}));
     EXPECT_EQ(combo.itemIndex(), -1);
     EXPECT_EQ(combo.text(), "RG 213/U");
@@ -219,7 +219,7 @@ TEST_F(ComboBoxTest, SetItemIndexShowsTheEntryAndRaisesNothing) {
     EXPECT_TRUE(seen.empty());
 
     // The index already selected: nothing, not even the text.
-    QTest::keyClicks(&combo, "z");  // index -1, text "RG 213/Uz"
+    QTest::keyClicks(qtOf(combo), "z");  // index -1, text "RG 213/Uz"
     combo.setItemIndex(-1);
     EXPECT_EQ(combo.text(), "RG 213/Uz");
     // Back to the entry that was selected before typing: its text again.
@@ -231,7 +231,7 @@ TEST_F(ComboBoxTest, SetItemIndexShowsTheEntryAndRaisesNothing) {
 TEST_F(ComboBoxTest, ArrowKeysPickTheNextEntry) {
     pick(combo, 0);
     seen.clear();
-    QTest::keyClick(&combo, Qt::Key_Down);
+    QTest::keyClick(qtOf(combo), Qt::Key_Down);
     EXPECT_EQ(seen, (Seen{{1, "RGC 58 Celular"}}));
 }
 

@@ -19,26 +19,28 @@ protected:
     void SetUp() override {
         PlatformTest::SetUp();
         window.setClientSize(300, 120);
-        plat::place(&a, 10, 10, 100, 21);
-        plat::place(&b, 10, 40, 100, 21);
-        plat::place(&c, 10, 70, 100, 21);
+        a.place(10, 10, 100, 21);
+        b.place(10, 40, 100, 21);
+        c.place(10, 70, 100, 21);
         showActive(window);
-        a.setFocus();
+        qtOf(a)->setFocus();
     }
     // Every change event of a field, with the text the handler saw.
     void record(Edit& e, std::vector<std::string>& seen) {
         e.onChange = [&e, &seen] { seen.push_back(e.text()); };
     }
     plat::Form window;
-    Edit a{&window}, b{&window}, c{&window};
+    Edit& a = *new Edit(window);
+    Edit& b = *new Edit(window);
+    Edit& c = *new Edit(window);
     std::vector<std::string> seenA, seenB;
 };
 
 TEST_F(EditTest, EachTypedChangeRaisesOneEventThatSeesTheNewText) {
     record(a, seenA);
-    QTest::keyClicks(&a, "12");
-    QTest::keyClick(&a, Qt::Key_Backspace);
-    QTest::keyClick(&a, Qt::Key_Left);  // moves the caret: no change
+    QTest::keyClicks(qtOf(a), "12");
+    QTest::keyClick(qtOf(a), Qt::Key_Backspace);
+    QTest::keyClick(qtOf(a), Qt::Key_Left);  // moves the caret: no change
     EXPECT_EQ(seenA, (std::vector<std::string>{"1", "12", "1"}));
 }
 
@@ -67,7 +69,7 @@ TEST_F(EditTest, TextSetByCodeRaisesTheEventInsideTheCallOnlyWhenItDiffers) {
     }
 
     // Typing after code set the text still compares with the text shown.
-    QTest::keyClick(&a, Qt::Key_Backspace);
+    QTest::keyClick(qtOf(a), Qt::Key_Backspace);
     EXPECT_EQ(seenA.back(), "Potênci");
 }
 
@@ -76,8 +78,8 @@ TEST_F(EditTest, ReplacingTheWholeTextInOneStepRaisesOneEventWhenItDiffers) {
     record(a, seenA);
     a.setInitialText("10");
     for (const char* text : {"25", "25", "abc"}) {
-        a.selectAll();
-        a.insert(QString::fromUtf8(text));
+        qtOf(a)->selectAll();
+        qtOf(a)->insert(QString::fromUtf8(text));
     }
     EXPECT_EQ(seenA, (std::vector<std::string>{"25", "abc"}));
 }
@@ -93,7 +95,7 @@ TEST_F(EditTest, NestedChangesEndWhenTheTextIsAlreadyThere) {
         seenB.push_back(b.text());
         a.setText(b.text());
     };
-    QTest::keyClick(&a, Qt::Key_7);
+    QTest::keyClick(qtOf(a), Qt::Key_7);
     EXPECT_EQ(seenA, std::vector<std::string>{"7"});
     EXPECT_EQ(seenB, std::vector<std::string>{"7"});
 
@@ -114,7 +116,7 @@ TEST_F(EditTest, AnErrorInANestedChangeEndsOnlyThatChange) {
         steps.push_back("b begins");
         throw model::Erro("'x' is not a valid floating point value");
     };
-    QTest::keyClick(&a, Qt::Key_X);
+    QTest::keyClick(qtOf(a), Qt::Key_X);
     EXPECT_EQ(steps, (std::vector<std::string>{"a begins", "b begins", "a goes on, b shows x"}));
     EXPECT_EQ(recorded().errors, std::vector<std::string>{"'x' is not a valid floating point value."});
 }
@@ -164,16 +166,16 @@ TEST_F(EditTest, KeyFilterSeesTheCharacterOfEachKeyAndRefusesByZero) {
     a.onChange = [&] { ++changes; };
     for (const Case& c : cases) {
         a.setInitialText("12");
-        a.selectAll();
+        qtOf(a)->selectAll();
         QGuiApplication::clipboard()->setText("99");
         seen.clear();
         changes = 0;
         recorded().beeps = 0;
 
         if (c.text.isEmpty())
-            QTest::keyClick(&a, c.key, c.mods);
+            QTest::keyClick(qtOf(a), c.key, c.mods);
         else
-            QTest::sendKeyEvent(QTest::Click, &a, c.key, c.text, c.mods);
+            QTest::sendKeyEvent(QTest::Click, qtOf(a), c.key, c.text, c.mods);
 
         const bool refused = c.seen && !(*c.seen == 8 || (*c.seen >= U'0' && *c.seen <= U'9'));
         EXPECT_EQ(seen, c.seen ? std::vector<char32_t>{*c.seen} : std::vector<char32_t>{}) << c.what;
@@ -187,10 +189,10 @@ TEST_F(EditTest, KeyFilterSeesTheCharacterOfEachKeyAndRefusesByZero) {
 TEST_F(EditTest, KeyFilterLeavesTabToMoveTheFocus) {
     std::vector<char32_t> seen;
     a.onKeyPress = [&](char32_t& key) { numberFilter(key, seen); };
-    ASSERT_TRUE(a.hasFocus());
-    QTest::keyClick(&a, Qt::Key_Tab);
+    ASSERT_TRUE(qtOf(a)->hasFocus());
+    QTest::keyClick(qtOf(a), Qt::Key_Tab);
     EXPECT_TRUE(seen.empty());
-    EXPECT_TRUE(b.hasFocus());
+    EXPECT_TRUE(qtOf(b)->hasFocus());
     EXPECT_EQ(recorded().beeps, 0);
 }
 
@@ -200,7 +202,7 @@ TEST_F(EditTest, KeyFilterAlsoSeesTextFromAnInputMethod) {
     record(a, seenA);
     QInputMethodEvent composed;
     composed.setCommitString(QString::fromUtf8("é5"));
-    QApplication::sendEvent(&a, &composed);
+    QApplication::sendEvent(qtOf(a), &composed);
     EXPECT_EQ(seen, (std::vector<char32_t>{U'é', U'5'}));
     EXPECT_EQ(a.text(), "5");
     EXPECT_EQ(seenA, std::vector<std::string>{"5"});
@@ -212,7 +214,7 @@ TEST_F(EditTest, KeyFilterMayReplaceTheCharacter) {
         if (key == U',') key = U'.';
     };
     record(a, seenA);
-    QTest::keyClicks(&a, "1,5");
+    QTest::keyClicks(qtOf(a), "1,5");
     EXPECT_EQ(a.text(), "1.5");
     EXPECT_EQ(seenA, (std::vector<std::string>{"1", "1.", "1.5"}));
 }
@@ -220,7 +222,7 @@ TEST_F(EditTest, KeyFilterMayReplaceTheCharacter) {
 TEST_F(EditTest, KeyFilterThatFailsShowsItsErrorAndTypesNothing) {
     a.onKeyPress = [](char32_t&) { throw model::Erro("Filter broke"); };
     record(a, seenA);
-    QTest::keyClick(&a, Qt::Key_5);
+    QTest::keyClick(qtOf(a), Qt::Key_5);
     EXPECT_EQ(a.text(), "");
     EXPECT_TRUE(seenA.empty());
     EXPECT_EQ(recorded().errors, std::vector<std::string>{"Filter broke."});
@@ -229,14 +231,14 @@ TEST_F(EditTest, KeyFilterThatFailsShowsItsErrorAndTypesNothing) {
 
 TEST_F(EditTest, WithoutAFilterTheClipboardKeysWork) {
     record(c, seenA);
-    c.setFocus();
+    qtOf(c)->setFocus();
     c.setInitialText("12");
-    QTest::keyClick(&c, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(&c, Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(qtOf(c), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(qtOf(c), Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "12");
-    QTest::keyClick(&c, Qt::Key_End);
-    QTest::keyClick(&c, Qt::Key_V, Qt::ControlModifier);
-    QTest::keyClick(&c, Qt::Key_Escape);
+    QTest::keyClick(qtOf(c), Qt::Key_End);
+    QTest::keyClick(qtOf(c), Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(qtOf(c), Qt::Key_Escape);
     EXPECT_EQ(c.text(), "1212");
     EXPECT_EQ(seenA, std::vector<std::string>{"1212"});
     EXPECT_EQ(recorded().beeps, 0);

@@ -17,10 +17,10 @@ class FormTest : public PlatformTest {};
 
 TEST_F(FormTest, ClosingASecondaryWindowOnlyHidesIt) {
     auto* window = new Form(Form::Frame::Dialog);
-    QPointer<Form> alive = window;
+    QPointer<QWidget> alive = qtOf(*window);
     window->showModeless();
     ASSERT_TRUE(window->isVisible());
-    EXPECT_TRUE(window->close());
+    window->close();
     QApplication::processEvents();
     ASSERT_FALSE(alive.isNull());
     EXPECT_FALSE(window->isVisible());
@@ -33,9 +33,9 @@ TEST_F(FormTest, ClosingTheMainWindowEndsTheEventLoop) {
     Form main;
     main.setMainWindow(true);
     Form other(Form::Frame::Dialog);
-    main.show();
-    other.show();
-    QTimer::singleShot(0, &main, [&] { main.close(); });
+    qtOf(main)->show();
+    qtOf(other)->show();
+    QTimer::singleShot(0, qtOf(main), [&] { main.close(); });
     QTimer giveUp;  // ends the loop with 99 if the close did not
     giveUp.setSingleShot(true);
     QObject::connect(&giveUp, &QTimer::timeout, [] { QCoreApplication::exit(99); });
@@ -47,64 +47,59 @@ TEST_F(FormTest, DialogFrameHasOnlyACloseButtonAndAFixedSize) {
     Form dialog(Form::Frame::Dialog);
     dialog.setClientSize(253, 204);
     dialog.setCaption("Cabo \"Outro ...\"");
-    const Qt::WindowFlags flags = dialog.windowFlags();
-    EXPECT_EQ(dialog.windowType(), Qt::Dialog);
+    const Qt::WindowFlags flags = qtOf(dialog)->windowFlags();
+    EXPECT_EQ(qtOf(dialog)->windowType(), Qt::Dialog);
     EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
     EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint));
     EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
-    EXPECT_EQ(dialog.minimumSize(), QSize(253, 204));
-    EXPECT_EQ(dialog.maximumSize(), QSize(253, 204));
-    EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8("Cabo \"Outro ...\""));
+    EXPECT_EQ(qtOf(dialog)->minimumSize(), QSize(253, 204));
+    EXPECT_EQ(qtOf(dialog)->maximumSize(), QSize(253, 204));
+    EXPECT_EQ(qtOf(dialog)->windowTitle(), QString::fromUtf8("Cabo \"Outro ...\""));
 
     Form main;  // the ordinary frame: resizable, with minimise and maximise
     main.setClientSize(761, 505);
-    EXPECT_EQ(main.windowType(), Qt::Window);
-    EXPECT_FALSE(main.windowFlags().testFlag(Qt::CustomizeWindowHint));
-    EXPECT_EQ(main.size(), QSize(761, 505));
-    EXPECT_NE(main.minimumSize(), main.maximumSize());
-}
-
-// Where a window centred over owner appears: half the difference of the
-// outer widths from the owner's left, rounded toward zero, never below 0.
-QPoint centredOver(const QRect& owner, const QSize& outer) {
-    return {std::max(owner.left() + (owner.width() - outer.width()) / 2, 0),
-            std::max(owner.top() + (owner.height() - outer.height()) / 2, 0)};
+    EXPECT_EQ(qtOf(main)->windowType(), Qt::Window);
+    EXPECT_FALSE(qtOf(main)->windowFlags().testFlag(Qt::CustomizeWindowHint));
+    EXPECT_EQ(qtOf(main)->size(), QSize(761, 505));
+    EXPECT_NE(qtOf(main)->minimumSize(), qtOf(main)->maximumSize());
 }
 
 TEST_F(FormTest, FirstShowingCentresOverTheOwnerLaterOnesKeepThePlace) {
     Form owner;
     owner.setClientSize(101, 91);  // odd: the halves are negative and odd
-    owner.move(500, 300);
-    owner.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
+    qtOf(owner)->move(500, 300);
+    qtOf(owner)->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(qtOf(owner)));
 
     Form about(Form::Frame::Dialog);
     about.setClientSize(300, 200);
     about.centreOverOnFirstShow(&owner);
     about.showModeless();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
-    EXPECT_EQ(about.frameGeometry().topLeft(), centredOver(owner.frameGeometry(), about.frameGeometry().size()));
-    EXPECT_EQ(about.frameGeometry().left(), 500 + (101 - 300) / 2);  // 401: -199 / 2 is -99 here
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(qtOf(about)));
+    // Half the difference of the outer sizes (2 px of frame on every side on
+    // this platform: 105 x 95 and 304 x 204) from the owner's corner, rounded
+    // toward zero: 500 - 99 and 300 - 54.
+    EXPECT_EQ(qtOf(about)->frameGeometry().topLeft(), QPoint(401, 246));
 
     // Moved by the user, closed, shown again: where the user left it.
-    about.move(40, 30);
+    qtOf(about)->move(40, 30);
     about.close();
-    owner.move(200, 200);
+    qtOf(owner)->move(200, 200);
     about.showModeless();
-    EXPECT_EQ(about.frameGeometry().topLeft(), QPoint(40, 30));
+    EXPECT_EQ(qtOf(about)->frameGeometry().topLeft(), QPoint(40, 30));
 }
 
 TEST_F(FormTest, CentringNeverGoesBelowZero) {
     Form owner;
     owner.setClientSize(100, 80);
-    owner.move(10, 10);
-    owner.show();
+    qtOf(owner)->move(10, 10);
+    qtOf(owner)->show();
     Form help(Form::Frame::Dialog);
     help.setClientSize(400, 300);
     help.centreOverOnFirstShow(&owner);
     help.showModeless();
-    EXPECT_EQ(help.frameGeometry().topLeft(), QPoint(0, 0));
+    EXPECT_EQ(qtOf(help)->frameGeometry().topLeft(), QPoint(0, 0));
 }
 
 TEST_F(FormTest, FirstShowingAtAGivenPlaceAndTheMainWindowAtTheScreenCentre) {
@@ -112,26 +107,26 @@ TEST_F(FormTest, FirstShowingAtAGivenPlaceAndTheMainWindowAtTheScreenCentre) {
     cable.setClientSize(253, 204);
     cable.placeOnFirstShow(287, 73);
     cable.showModeless();
-    EXPECT_EQ(cable.frameGeometry().topLeft(), QPoint(287, 73));
+    EXPECT_EQ(qtOf(cable)->frameGeometry().topLeft(), QPoint(287, 73));
 
     Form main;
     main.setMainWindow(true);
     main.setClientSize(400, 300);
-    main.show();
-    const QRect screen = main.screen()->geometry();
-    const QSize outer = main.frameGeometry().size();
-    EXPECT_EQ(main.frameGeometry().topLeft(),
-              QPoint(screen.left() + (screen.width() - outer.width()) / 2,
-                     screen.top() + (screen.height() - outer.height()) / 2));
+    qtOf(main)->show();
+    // The offscreen platform's one screen, 800 x 800 at the origin, and its
+    // frame, 2 px on every side: the outer 404 x 304 centred is at 198, 248.
+    ASSERT_EQ(qtOf(main)->screen()->geometry(), QRect(0, 0, 800, 800));
+    ASSERT_EQ(qtOf(main)->frameGeometry().size(), QSize(404, 304));
+    EXPECT_EQ(qtOf(main)->frameGeometry().topLeft(), QPoint(198, 248));
 }
 
 TEST_F(FormTest, ShowModelessBringsTheWindowToTheFront) {
     Form first, second;
     first.showModeless();
     second.showModeless();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&second));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(qtOf(second)));
     first.showModeless();  // already shown: comes to the front
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&first));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(qtOf(first)));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 
 #include "platform/application.h"
 #include "platform/controls.h"
+#include "platform/qt/toolkit.h"
 #include "support.h"
 
 namespace {
@@ -41,10 +42,10 @@ private:
 
 TEST(Session, ClosingTheErrorBoxLeavesTheProgramRunning) {
     ApplicationSettingsGuard guard;
-    plat::prepareApplication(*qApp);
+    plat::qt::prepareApplication(*qApp);
     plat::Form main;
     main.setMainWindow(true);
-    main.show();
+    qtOf(main)->show();
 
     bool boxSeen = false;
     bool wentOn = false;
@@ -58,7 +59,7 @@ TEST(Session, ClosingTheErrorBoxLeavesTheProgramRunning) {
         box->button(QMessageBox::Ok)->click();
     });
     closeBox.start();
-    QTimer::singleShot(0, [] { plat::defaultServices().showErrorBox("vatrel", "'0.' is not a valid floating point value."); });
+    QTimer::singleShot(0, [] { plat::qt::services().showErrorBox("vatrel", "'0.' is not a valid floating point value."); });
     // Runs only if the event loop outlived the box; then the user closes the
     // main window, which ends the program.
     QTimer::singleShot(200, [&] {
@@ -77,10 +78,10 @@ TEST(Session, ClosingTheErrorBoxLeavesTheProgramRunning) {
 
 TEST(Session, TheProgramsFontHoldsWhateverTheThemeSets) {
     ApplicationSettingsGuard guard;
-    plat::setProgramFont("Liberation Sans", 11);
+    plat::setProgramFont({"Liberation Sans", 11});
     plat::Form window;
-    auto* caption = new plat::StaticText(&window, "Freqüência :");
-    auto* result = new plat::Label(&window, "2,03 dB", true);
+    auto* caption = new plat::StaticText(window, "Freqüência :");
+    auto* result = new plat::Label(window, "2,03 dB", true);
     // What a theme does once the program has started: another face and size
     // for the application and another for every label.
     QFont themeFont(QStringLiteral("Liberation Mono"));
@@ -89,26 +90,26 @@ TEST(Session, TheProgramsFontHoldsWhateverTheThemeSets) {
     QApplication::setFont(themeFont, "QLabel");
     QCoreApplication::sendPostedEvents();  // the font change reaches live widgets
 
-    for (const QWidget* w : {static_cast<const QWidget*>(caption), static_cast<const QWidget*>(result)}) {
+    for (const QWidget* w : {qtOf(*caption), qtOf(*result)}) {
         const QFontInfo shown(w->font());
         EXPECT_EQ(shown.family(), QStringLiteral("Liberation Sans"));
         EXPECT_EQ(shown.pixelSize(), 11);
     }
-    EXPECT_TRUE(result->font().bold());
+    EXPECT_TRUE(qtOf(*result)->font().bold());
 }
 
 TEST(Session, APastedTextLongerThanTheDefaultMaximumIsKeptWhole) {
     plat::Form window;
-    plat::Edit edit(&window);
+    plat::Edit& edit = *new plat::Edit(window);
     int changes = 0;
     edit.onChange = [&] { ++changes; };
     // 32,766 zeros and "12": a length of 12 m written the long way.
     const std::string pasted = std::string(32766, '0') + "12";
-    edit.insert(QString::fromStdString(pasted));  // what a paste does
+    qtOf(edit)->insert(QString::fromStdString(pasted));  // what a paste does
     EXPECT_EQ(edit.text(), pasted);
     EXPECT_EQ(changes, 1);
-    plat::ComboBox list(&window, {"RG 58 C/U"});
-    list.lineEdit()->insert(QString::fromStdString(pasted));
+    plat::ComboBox& list = *new plat::ComboBox(window, {"RG 58 C/U"});
+    qtOf(list)->lineEdit()->insert(QString::fromStdString(pasted));
     EXPECT_EQ(list.text(), pasted);
 }
 
@@ -116,23 +117,23 @@ TEST(Session, CaptionsReadOnAPanelsOwnColour) {
     ApplicationSettingsGuard guard;
     struct Case {
         QColor windowText;  // the desktop's text colour: dark palette, light palette
-        int r, g, b;        // the panel's own colour
+        plat::Colour own;   // the panel's own colour
         QColor expected;
     };
     const Case cases[] = {
-        {Qt::white, 255, 251, 240, Qt::black},  // cream panel under a dark palette
-        {Qt::black, 255, 251, 240, Qt::black},
-        {Qt::black, 0, 0, 128, Qt::white},      // navy panel under a light palette
+        {Qt::white, {255, 251, 240}, Qt::black},  // cream panel under a dark palette
+        {Qt::black, {255, 251, 240}, Qt::black},
+        {Qt::black, {0, 0, 128}, Qt::white},      // navy panel under a light palette
     };
     for (const Case& c : cases) {
         QPalette palette = QApplication::palette();
         palette.setColor(QPalette::WindowText, c.windowText);
         QApplication::setPalette(palette);
         plat::Form window;
-        auto* panel = new plat::Panel(&window);
-        panel->setBackground(c.r, c.g, c.b);
-        auto* caption = new plat::StaticText(panel, "vatrel@example.org");
-        EXPECT_EQ(caption->palette().color(QPalette::WindowText), c.expected) << c.r << "," << c.g << "," << c.b;
+        auto* panel = new plat::Panel(window);
+        panel->setBackground(c.own);
+        auto* caption = new plat::StaticText(*panel, "vatrel@example.org");
+        EXPECT_EQ(qtOf(*caption)->palette().color(QPalette::WindowText), c.expected) << int(c.own.red) << "," << int(c.own.green) << "," << int(c.own.blue);
     }
 }
 
