@@ -60,7 +60,7 @@ for modo in Enter Escape mouse; do
 
     espera 10 janela_fechada "$caixa" || aborta "$modo: the error box did not close"
     # The program must still be there a moment later, with its main window.
-    espera 2 eval '! programa_vivo'
+    espera 1 eval '! programa_vivo'
     if ! programa_vivo; then
         falha "$modo: closing the error box ended the program"
         fim

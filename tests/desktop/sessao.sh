@@ -111,7 +111,7 @@ inicia_sessao() {
     PID_WM=$!
     espera 20 wm_ativo || aborta "openbox did not start (see openbox.log)"
     # The pointer rests in a corner that no window covers.
-    xdotool mousemove --sync 0 0
+    afasta_ponteiro
 }
 
 wm_ativo() { [[ $(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) == *'window id'* ]]; }
@@ -168,6 +168,7 @@ espera_moldura_estavel() {
     local id=$1 anterior= atual iguais=0 fim_em=$((SECONDS + 16))
     while ((SECONDS < fim_em)); do
         atual=$(moldura "$id")
+        echo "$EPOCHREALTIME $id ${atual:-not framed}" >>"$PASTA/molduras.log"
         if [[ -n $atual && $atual == "$anterior" ]]; then
             ((++iguais >= 5)) && { echo "$atual"; return 0; }
         else
@@ -190,13 +191,23 @@ inicia_programa() {
     espera_quieta "$PRINCIPAL" || aborta "the main window did not finish painting"
 }
 
+# Moves the pointer to a point of the screen and waits until it is there
+# (xdotool's own --sync waits for a motion, and there is none when the
+# pointer already rests on that point).
+ponteiro_em() {
+    xdotool mousemove "$1" "$2"
+    espera 5 ponteiro_esta_em "$1" "$2"
+}
+ponteiro_esta_em() { [[ $(xdotool getmouselocation) == "x:$1 y:$2 "* ]]; }
+
 # Moves the pointer to a point of a window's client area and clicks there.
 clica() {
     local id=$1 x=$2 y=$3 cx cy resto
     read -r cx cy resto <<<"$(cliente "$id")"
-    xdotool mousemove --sync $((cx + x)) $((cy + y)) click 1
+    ponteiro_em $((cx + x)) $((cy + y))
+    xdotool click 1
 }
-afasta_ponteiro() { xdotool mousemove --sync 0 0; }
+afasta_ponteiro() { ponteiro_em 0 0; }
 
 tecla() { xdotool key --delay 40 "$@"; }
 digita() { xdotool type --delay 60 -- "$1"; }
