@@ -153,7 +153,7 @@ extensoes() {
 
 # Outer rectangle (frame included): left, top, width, height.
 moldura() {
-    local c e
+    local c e cx cy cw ch el er et eb
     c=$(cliente "$1") || return 1
     e=$(extensoes "$1")
     [[ -n $e ]] || return 1
@@ -213,13 +213,22 @@ tecla() { xdotool key --delay 40 "$@"; }
 digita() { xdotool type --delay 60 -- "$1"; }
 
 # The whole text of the edit field that has the keyboard focus, read back
-# through the X primary selection that selecting it fills. Leaves the text
-# selected and the cursor at its end.
+# through the X primary selection that selecting it fills. A marker put in
+# the selection first tells a fresh reading from an old one; an empty field
+# selects nothing and leaves the marker (a xclip that serves it until the
+# program takes the selection or the X server ends). Leaves the text selected
+# and the cursor at its end.
+MARCA='(nothing selected)'
 texto_do_campo() {
+    printf '%s' "$MARCA" | xclip -i -selection primary 2>/dev/null
     tecla Home shift+End
-    sleep 0.2
-    timeout 5 xclip -o -selection primary 2>/dev/null
+    espera 2 selecao_mudou
+    local texto
+    texto=$(timeout 5 xclip -o -selection primary 2>/dev/null)
+    [[ $texto == "$MARCA" ]] && texto=
+    printf '%s' "$texto"
 }
+selecao_mudou() { [[ $(timeout 5 xclip -o -selection primary 2>/dev/null) != "$MARCA" ]]; }
 
 # Grabs the screen, or a rectangle of a window's client area.
 captura_tela() { import -silent -window root "$1"; }
