@@ -121,8 +121,7 @@ for janela in "Sobre...:^ Sobre\\.\\.\\.\$:712:228:273:153:dark:10 60 20 20" \
     clica "$PRINCIPAL" "$bx" "$by"
     afasta_ponteiro
     id=$(espera_janela "$padrao" 10) || { falha "\"$rotulo\" opened no window"; continue; }
-    espera_moldura_estavel "$id" >/dev/null
-    espera_quieta "$id"
+    espera_assentada "$id" >/dev/null
     captura "$id" "$PASTA/$rotulo.png"
     {
         echo "colour $rotulo-Panel1-colour $cor"

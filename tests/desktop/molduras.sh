@@ -28,7 +28,7 @@ centrado() {
     echo "$((l < 0 ? 0 : l)) $((t < 0 ? 0 : t))"
 }
 
-read -r ml mt mw mh <<<"$(espera_moldura_estavel "$PRINCIPAL")"
+read -r ml mt mw mh <<<"$(espera_assentada "$PRINCIPAL")"
 tamanho "main window" "$PRINCIPAL" 761 505
 # Centred on the screen: half the free room on each side, to the pixel.
 esperado_l=$(((TELA_L - mw) / 2))
@@ -40,7 +40,7 @@ else
 fi
 
 if cabo=$(escolhe_outro_cabo); then
-    read -r l t w h <<<"$(espera_moldura_estavel "$cabo")"
+    read -r l t w h <<<"$(espera_assentada "$cabo")"
     tamanho "custom-cable window" "$cabo" 253 204
     confere "custom-cable window frame's top left corner" "287, 73" "$l, $t"
     captura_tela "$PASTA/cabo.png"
@@ -54,7 +54,7 @@ for janela in "Ajuda:^ Ajuda\$:712:196:569:313" "Sobre...:^ Sobre\\.\\.\\.\$:712
     clica "$PRINCIPAL" "$bx" "$by"
     afasta_ponteiro
     if id=$(espera_janela "$padrao" 10); then
-        read -r l t w h <<<"$(espera_moldura_estavel "$id")"
+        read -r l t w h <<<"$(espera_assentada "$id")"
         read -r ml mt mw mh <<<"$(moldura "$PRINCIPAL")"
         tamanho "\"$rotulo\" window" "$id" "$cw" "$ch"
         read -r el et <<<"$(centrado "$ml" "$mt" "$mw" "$mh" "$w" "$h")"

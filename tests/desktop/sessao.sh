@@ -181,14 +181,29 @@ espera_moldura_estavel() {
     return 1
 }
 
+# Waits until a window has settled: framed, painted, and still where it was
+# framed once its painting is done (a program may move a window when it is
+# first exposed, which can come well after the framing on a busy machine).
+# Prints the outer rectangle.
+espera_assentada() {
+    local id=$1 antes depois= vez
+    for vez in 1 2 3 4 5; do
+        antes=$(espera_moldura_estavel "$id") || continue
+        espera_quieta "$id" || continue
+        depois=$(moldura "$id")
+        [[ $antes == "$depois" ]] && { echo "$depois"; return 0; }
+    done
+    echo "$depois"
+    return 1
+}
+
 # Starts the program with extra environment settings (NAME=value ...) and waits
 # for its main window; sets PID_PROGRAMA and PRINCIPAL (the window id).
 inicia_programa() {
     env "$@" "$PROGRAMA" >>"$PASTA/programa.log" 2>&1 &
     PID_PROGRAMA=$!
     PRINCIPAL=$(espera_janela 'VATREL V0\.4' 30) || aborta "the main window did not appear (see programa.log)"
-    espera_moldura_estavel "$PRINCIPAL" >/dev/null || aborta "the main window did not settle"
-    espera_quieta "$PRINCIPAL" || aborta "the main window did not finish painting"
+    espera_assentada "$PRINCIPAL" >/dev/null || aborta "the main window did not settle"
 }
 
 # Moves the pointer to a point of the screen and waits until it is there
