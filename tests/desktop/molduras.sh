@@ -30,7 +30,8 @@ centrado() {
 
 read -r ml mt mw mh <<<"$(espera_assentada "$PRINCIPAL")"
 tamanho "main window" "$PRINCIPAL" 761 505
-# Centred on the screen: half the free room on each side, to the pixel.
+# Centred on the screen: half the free room on each side, within a pixel
+# (the room may be odd).
 esperado_l=$(((TELA_L - mw) / 2))
 esperado_t=$(((TELA_A - mh) / 2))
 if ((ml - esperado_l >= -1 && ml - esperado_l <= 1 && mt - esperado_t >= -1 && mt - esperado_t <= 1)); then
