@@ -11,7 +11,18 @@ inicia_programa LANG=pt_BR.UTF-8 LC_ALL=pt_BR.UTF-8
 
 # NAME EXPECTED SEEN
 confere() {
-    [[ $2 == "$3" ]] && passa "$1: $3" || falha "$1: $3, expected $2"
+    if [[ $2 == "$3" ]]; then
+        passa "$1: $3"
+    else
+        falha "$1: $3, expected $2"
+        return 1
+    fi
+}
+
+# Where the program asked the window manager to put a window's client area
+# (told when a place is wrong: the program's request, or the manager's doing).
+pedido() {
+    xprop -id "$1" WM_NORMAL_HINTS 2>/dev/null | sed -n 's/.*user specified location: *\(.*\)/\1/p'
 }
 
 # The client area's size; NAME ID WIDTH HEIGHT.
@@ -37,13 +48,15 @@ esperado_t=$(((TELA_A - mh) / 2))
 if ((ml - esperado_l >= -1 && ml - esperado_l <= 1 && mt - esperado_t >= -1 && mt - esperado_t <= 1)); then
     passa "main window frame at $ml, $mt (${mw} x ${mh}), centred on the ${TELA_L} x ${TELA_A} screen"
 else
-    falha "main window frame at $ml, $mt (${mw} x ${mh}); centred on the screen it is at $esperado_l, $esperado_t"
+    falha "main window frame at $ml, $mt (${mw} x ${mh}); centred on the screen it is at $esperado_l, $esperado_t" \
+        "(the program asked for its client area at $(pedido "$PRINCIPAL"))"
 fi
 
 if cabo=$(escolhe_outro_cabo); then
     read -r l t w h <<<"$(espera_assentada "$cabo")"
     tamanho "custom-cable window" "$cabo" 253 204
-    confere "custom-cable window frame's top left corner" "287, 73" "$l, $t"
+    confere "custom-cable window frame's top left corner" "287, 73" "$l, $t" ||
+        echo "  (the program asked for its client area at $(pedido "$cabo"))"
     captura_tela "$PASTA/cabo.png"
 else
     falha "picking \"Outro ...\" opened no custom-cable window"
@@ -60,7 +73,7 @@ for janela in "Ajuda:^ Ajuda\$:712:196:569:313" "Sobre...:^ Sobre\\.\\.\\.\$:712
         tamanho "\"$rotulo\" window" "$id" "$cw" "$ch"
         read -r el et <<<"$(centrado "$ml" "$mt" "$mw" "$mh" "$w" "$h")"
         confere "\"$rotulo\" window frame, centred over the main window's at $ml, $mt (${mw} x ${mh})" \
-            "$el, $et" "$l, $t"
+            "$el, $et" "$l, $t" || echo "  (the program asked for its client area at $(pedido "$id"))"
         captura_tela "$PASTA/$rotulo.png"
     else
         falha "\"$rotulo\" opened no window"
