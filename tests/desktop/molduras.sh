@@ -39,7 +39,7 @@ centrado() {
     echo "$((l < 0 ? 0 : l)) $((t < 0 ? 0 : t))"
 }
 
-read -r ml mt mw mh <<<"$(espera_assentada "$PRINCIPAL")"
+read -r ml mt mw mh <<<"$PRINCIPAL_ABRIU"
 tamanho "main window" "$PRINCIPAL" 761 505
 # Centred on the screen: half the free room on each side, within a pixel
 # (the room may be odd).

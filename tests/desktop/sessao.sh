@@ -198,12 +198,22 @@ espera_assentada() {
 }
 
 # Starts the program with extra environment settings (NAME=value ...) and waits
-# for its main window; sets PID_PROGRAMA and PRINCIPAL (the window id).
+# for its main window; sets PID_PROGRAMA, PRINCIPAL (the window id) and
+# PRINCIPAL_ABRIU (the outer rectangle where it settled). A main window that
+# opened partly off the screen is moved onto it, so that the checks that do
+# not measure its place can still reach its controls.
 inicia_programa() {
     env "$@" "$PROGRAMA" >>"$PASTA/programa.log" 2>&1 &
     PID_PROGRAMA=$!
     PRINCIPAL=$(espera_janela 'VATREL V0\.4' 30) || aborta "the main window did not appear (see programa.log)"
-    espera_assentada "$PRINCIPAL" >/dev/null || aborta "the main window did not settle"
+    PRINCIPAL_ABRIU=$(espera_assentada "$PRINCIPAL") || aborta "the main window did not settle"
+    local x y w h
+    read -r x y w h <<<"$(cliente "$PRINCIPAL")"
+    if ((x < 0 || y < 0 || x + w > TELA_L || y + h > TELA_A)); then
+        echo "note: the main window opened partly off the screen (client area at $x, $y); moved onto it"
+        xdotool windowmove "$PRINCIPAL" $(((TELA_L - w) / 2)) $(((TELA_A - h) / 2))
+        espera_assentada "$PRINCIPAL" >/dev/null || aborta "the main window did not settle"
+    fi
 }
 
 # Moves the pointer to a point of the screen and waits until it is there
