@@ -46,10 +46,14 @@ prova() {
   for p in vatrel libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins fonts-liberation; do
     dpkg-query -W -f='${db:Status-Abbrev} ${Package} ${Version}\n' "$p"
   done
-  if ldd /usr/bin/vatrel | grep 'not found'; then
-    echo "FAIL: libraries missing"
-    exit 1
-  fi
+  # The program and the X11 platform plugin that Qt loads for it, before the
+  # X server's own packages are there.
+  for binario in /usr/bin/vatrel /usr/lib/*/qt6/plugins/platforms/libqxcb.so; do
+    if ldd "$binario" | grep 'not found'; then
+      echo "FAIL: libraries missing for $binario"
+      exit 1
+    fi
+  done
 
   echo "-- an X server and the manual page reader (what they add besides)"
   apt-get install -y --no-install-recommends xvfb xdotool x11-utils man-db >/tmp/x.log 2>&1 ||
