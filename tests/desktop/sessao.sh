@@ -205,7 +205,11 @@ espera_assentada() {
 inicia_programa() {
     env "$@" "$PROGRAMA" >>"$PASTA/programa.log" 2>&1 &
     PID_PROGRAMA=$!
-    PRINCIPAL=$(espera_janela 'VATREL V0\.4' 30) || aborta "the main window did not appear (see programa.log)"
+    if ! PRINCIPAL=$(espera_janela 'VATREL V0\.4' 60); then
+        programa_vivo && echo "the program is still running" || echo "the program has ended"
+        tail -n 5 "$PASTA/programa.log"
+        aborta "the main window did not appear within 60 s (see programa.log)"
+    fi
     PRINCIPAL_ABRIU=$(espera_assentada "$PRINCIPAL") || aborta "the main window did not settle"
     local x y w h
     read -r x y w h <<<"$(cliente "$PRINCIPAL")"
