@@ -139,6 +139,21 @@ def main():
         textos.append(Texto(digitos(rng, rng.randint(1, 5), True) + "," + digitos(rng, rng.randint(200, 3000))
                             + "E" + str(rng.randint(-499, 499))))
 
+    # More significant digits than any midpoint has (11,515 at most): a
+    # midpoint whose tie is broken only by a digit far past that, one way or
+    # the other, and plain long random strings.
+    for _ in range(4):
+        q = rng.randint(-80, 20)
+        meio = Fraction(2 * rng.randint(2**63, 2**64 - 1) + 1) * Fraction(2) ** (q - 1)
+        d, p = decimal_exato(meio)
+        n = p + len(d) - 1
+        textos.append(Texto(d[0] + "," + d[1:], "1E" + str(n), 20000))         # just above: away from the tie
+        abaixo = str(int(d) - 1)
+        textos.append(Texto(abaixo[0] + "," + abaixo[1:] + "9" * 12000 + "E" + str(n)))  # just below
+        textos.append(Texto(d[0] + "," + d[1:], "E" + str(n), 20000))          # the tie itself, zeros after
+    for _ in range(4):
+        textos.append(Texto(digitos(rng, rng.randint(12000, 16000), True) + "E-" + str(rng.randint(0, 499))))
+
     # Long runs of zeros: the digits' own power of ten lies far beyond
     # +-19999 while the value may be ordinary.
     textos += [
