@@ -19,6 +19,13 @@ confere() {
     fi
 }
 
+# A window once measured is minimised, so that wherever it opened it covers
+# none of the main window's buttons for the next one.
+afasta() {
+    xdotool windowminimize "$1"
+    espera 5 janela_fechada "$1"
+}
+
 # Where the program asked the window manager to put a window's client area
 # (told when a place is wrong: the program's request, or the manager's doing).
 pedido() {
@@ -58,6 +65,7 @@ if cabo=$(escolhe_outro_cabo); then
     confere "custom-cable window frame's top left corner" "287, 73" "$l, $t" ||
         echo "  (the program asked for its client area at $(pedido "$cabo"))"
     captura_tela "$PASTA/cabo.png"
+    afasta "$cabo"
 else
     falha "picking \"Outro ...\" opened no custom-cable window"
 fi
@@ -75,6 +83,7 @@ for janela in "Ajuda:^ Ajuda\$:712:196:569:313" "Sobre...:^ Sobre\\.\\.\\.\$:712
         confere "\"$rotulo\" window frame, centred over the main window's at $ml, $mt (${mw} x ${mh})" \
             "$el, $et" "$l, $t" || echo "  (the program asked for its client area at $(pedido "$id"))"
         captura_tela "$PASTA/$rotulo.png"
+        afasta "$id"
     else
         falha "\"$rotulo\" opened no window"
     fi
