@@ -1,24 +1,32 @@
 #include "platform/controls.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QProxyStyle>
 #include <QRadioButton>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QStyleFactory>
 #include <QStyleOptionGroupBox>
+#include <QTimer>
 #include <QToolTip>
 #include <QWindow>
 #include <algorithm>
+#include <cstdint>
 #include <climits>
+#include <cstdlib>
 #include <optional>
 
 #include "platform/application.h"
+
+#include <xcb/xcb.h>
 
 namespace plat {
 
@@ -29,6 +37,9 @@ namespace {
 
 constexpr int kHintDelayMs = 500;     // pointer at rest on a control before its hint shows
 constexpr int kHintDurationMs = 2500;  // how long the hint stays on screen
+constexpr int kVisibleContrast = 40;
+constexpr int kFrameLookIntervalMs = 20;  // how often a new window's frame is looked for
+constexpr int kFrameLookTries = 100;      // for two seconds at most (no window manager: no frame)   // grey levels between a line and what it is drawn on, to be seen at once
 constexpr const char* kCompactSpacing = "plat_compactSpacing";  // gap after a radio button, in pixels
 
 // The look the layouts were drawn for, on every desktop: titles in the frame
@@ -84,6 +95,7 @@ public:
         }
         QProxyStyle::drawPrimitive(element, option, painter, widget);
     }
+
 };
 
 std::optional<QFont>& programFontSetting() {
@@ -137,12 +149,38 @@ namespace {
 
 // The sizes of the frame around a top-level window: its own once the window
 // manager has framed it, else the reference window's, else none.
+// The frame extents an X11 window manager has set on a window, read from
+// the server: Qt caches the frame it saw first, which can be none when it
+// looked before the window manager had framed the window.
+QMargins x11FrameExtents(const QWidget& w) {
+    auto* x11 = qGuiApp != nullptr ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (x11 == nullptr || !w.testAttribute(Qt::WA_WState_Created)) return {};
+    xcb_connection_t* c = x11->connection();
+    static constexpr char kName[] = "_NET_FRAME_EXTENTS";
+    xcb_intern_atom_reply_t* atom =
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, sizeof kName - 1, kName), nullptr);
+    if (atom == nullptr) return {};
+    const xcb_atom_t extents = atom->atom;
+    std::free(atom);
+    if (extents == XCB_ATOM_NONE) return {};
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        c, xcb_get_property(c, 0, static_cast<xcb_window_t>(w.winId()), extents, XCB_ATOM_CARDINAL, 0, 4), nullptr);
+    QMargins m;
+    if (reply != nullptr && reply->format == 32 && xcb_get_property_value_length(reply) == 16) {
+        const auto* v = static_cast<const std::uint32_t*>(xcb_get_property_value(reply));
+        m = QMargins(static_cast<int>(v[0]), static_cast<int>(v[2]), static_cast<int>(v[1]), static_cast<int>(v[3]));
+    }
+    std::free(reply);
+    return m;
+}
+
 QMargins frameMargins(const QWidget& w, const QWidget* reference, bool* guessed) {
     const auto margins = [](const QWidget& x) {
         const QRect outer = x.frameGeometry();
         const QRect inner = x.geometry();
-        return QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-                        outer.bottom() - inner.bottom());
+        const QMargins known(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                             outer.bottom() - inner.bottom());
+        return known.isNull() ? x11FrameExtents(x) : known;
     };
     const QMargins own = margins(w);
     *guessed = own.isNull();
@@ -205,23 +243,25 @@ void Form::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
 }
 
-bool Form::eventFilter(QObject* watched, QEvent* e) {
-    // The window manager frames a window before it first appears and keeps
-    // its client area where it was: the first exposure of the native
-    // window after that tells the frame's real size, and a place worked out
-    // with a guessed frame is corrected once, before the user can have
-    // moved the window.
-    if (frameWasGuessed_ && watched == windowHandle() &&
-        e->type() == QEvent::Expose) {
-        bool stillGuessed = true;
-        frameMargins(*this, nullptr, &stillGuessed);
-        if (!stillGuessed) {
-            windowHandle()->removeEventFilter(this);
-            frameWasGuessed_ = false;
-            placeForFirstShow();
-        }
-    }
-    return QWidget::eventFilter(watched, e);
+void Form::correctPlaceOnceFramed() {
+    // The window manager frames a window as it first appears and keeps its
+    // client area where it was; Qt learns the frame's size a moment later
+    // and reports no event for it. So it is looked for a few times a second
+    // for a while, and the place worked out with a guessed frame is corrected
+    // once it is known, before the user can have moved the window.
+    auto* look = new QTimer(this);
+    look->setInterval(kFrameLookIntervalMs);
+    connect(look, &QTimer::timeout, this, [this, look, tries = 0]() mutable {
+        // Only once the window is on screen: a move asked for while the
+        // window manager is still taking the window in can make it place
+        // the window by its own rules instead.
+        bool guessed = true;
+        if (windowHandle() != nullptr && windowHandle()->isExposed()) frameMargins(*this, nullptr, &guessed);
+        if (guessed && ++tries < kFrameLookTries) return;
+        look->deleteLater();
+        if (!guessed) placeForFirstShow();
+    });
+    look->start();
 }
 
 std::optional<QPoint> Form::firstFramePosition() const {
@@ -250,9 +290,7 @@ void Form::placeForFirstShow() {
     // it. Set as the client area's own rectangle, so that no half-known
     // frame is added a second time.
     setGeometry(QRect(*corner + QPoint(frame.left(), frame.top()), size()));
-    frameWasGuessed_ = guessed;
-    if (!guessed) return;
-    if (QWindow* native = windowHandle()) native->installEventFilter(this);
+    if (guessed) correctPlaceOnceFramed();
 }
 
 // ---------------------------------------------------------------------------
@@ -484,6 +522,28 @@ Panel::Panel(QWidget* parent, bool loweredBevel) : QFrame(parent) {
     } else {
         setFrameShape(QFrame::NoFrame);
     }
+}
+
+void Panel::paintEvent(QPaintEvent* e) {
+    if (frameShape() != QFrame::Panel || frameShadow() != QFrame::Sunken) {
+        QFrame::paintEvent(e);
+        return;
+    }
+    // The lowered bevel: dark at the top and left, light at the bottom and
+    // right. Where the light edge would hardly differ from the panel's own
+    // colour (white on a near-white face, or on cream) it takes the palette's
+    // mid tone instead, so that the box reads closed on every side.
+    const QPalette& p = palette();
+    const QColor light = p.color(QPalette::Light);
+    const int contrast = std::abs(qGray(light.rgb()) - qGray(p.color(backgroundRole()).rgb()));
+    const QRect r = rect().adjusted(0, 0, -1, -1);
+    QPainter painter(this);
+    painter.setPen(p.color(QPalette::Dark));
+    painter.drawLine(r.topLeft(), r.topRight());
+    painter.drawLine(r.topLeft(), r.bottomLeft());
+    painter.setPen(contrast >= kVisibleContrast ? light : p.color(QPalette::Mid));
+    painter.drawLine(r.bottomLeft(), r.bottomRight());
+    painter.drawLine(r.topRight(), r.bottomRight());
 }
 
 void Panel::setBackground(int red, int green, int blue) {

@@ -63,19 +63,16 @@ public:
 protected:
     void closeEvent(QCloseEvent* e) override;
     void showEvent(QShowEvent* e) override;
-    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     // Where the outer frame's top left corner goes on the first showing,
     // given the frame's size as far as it is known.
     std::optional<QPoint> firstFramePosition() const;
     void placeForFirstShow();
+    void correctPlaceOnceFramed();
     Frame frame_;
     bool isMain_ = false;
     bool shownBefore_ = false;
-    // Set while the first place was worked out without the window's own
-    // frame: once the window manager has framed it, the place is corrected.
-    bool frameWasGuessed_ = false;
     QWidget* centreOver_ = nullptr;
     bool hasFirstPos_ = false;
     int firstX_ = 0, firstY_ = 0;
@@ -134,6 +131,9 @@ public:
     // A colour of its own; captions on it are then drawn in black or white,
     // whichever reads on that colour, unless they set their own.
     void setBackground(int red, int green, int blue);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
 };
 
 class GroupBox : public QGroupBox {
