@@ -4,10 +4,12 @@
 #include "app/sai_ao_pintar.h"
 #include "app/sem_tela.h"
 #include "platform/qt/widgets.h"
+#include "model/aritmetica.h"
 #include "ui/Unit1.h"
 
 int main(int argc, char* argv[])
 {
+    model::preparaAritmetica();
     const char* caminho = argc > 0 ? argv[0] : "vatrel";
     app::SemTelaGrafica semTela(caminho);
     QApplication aplicacao(argc, argv);

@@ -4,6 +4,9 @@ namespace engine {
 
 void calcula(model::EstadoCalculo& e, JanelaCalculo& janela)
 {
+    // Every formula computes in 64-bit significands, whatever the calling
+    // thread's environment; the caller's comes back on return or on a fault.
+    const model::AmbienteAritmetico ambiente;
     pisoFrequencia(e);
     ganhoDaAntena(e);
     legendasDoCabo(e, janela);

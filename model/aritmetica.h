@@ -6,6 +6,7 @@
 // model::Erro. No floating-point trap is ever unmasked, so a fault leaves
 // nothing behind that could change the next computation.
 
+#include <cstdint>
 #include <limits>
 
 namespace model {
@@ -16,6 +17,30 @@ static_assert(std::numeric_limits<Extended>::digits == 64 &&
                   std::numeric_limits<Extended>::max_exponent == 16384,
               "the figures are defined on the x87 80-bit extended type");
 static_assert(std::numeric_limits<float>::is_iec559, "single fields must be IEEE 754 binary32");
+
+// The arithmetic environment every formula is written for: the x87 unit
+// (where the extended type computes) rounds to 64-bit significands, to
+// nearest, with every exception masked; the SSE unit (single and double
+// operations) rounds to nearest with every exception masked and neither
+// flushes subnormal results nor reads subnormal operands as zero. The
+// program sets it once at start, before anything computes.
+void preparaAritmetica();
+
+// Holds that environment while it lives and gives back the one it found
+// when it ends, also when an error leaves the scope. calcula runs under one,
+// so that a library or a thread that changed the precision control (a thread
+// started by Windows computes with 53-bit significands) changes no result.
+class AmbienteAritmetico {
+public:
+    AmbienteAritmetico();
+    ~AmbienteAritmetico();
+    AmbienteAritmetico(const AmbienteAritmetico&) = delete;
+    AmbienteAritmetico& operator=(const AmbienteAritmetico&) = delete;
+
+private:
+    std::uint16_t x87Anterior_;
+    std::uint32_t mxcsrAnterior_;
+};
 
 [[noreturn]] void falhaDivisaoPorZero();
 [[noreturn]] void falhaOperacaoInvalida();

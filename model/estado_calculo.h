@@ -55,8 +55,12 @@ struct CampoEstado {
 };
 const std::vector<CampoEstado>& camposEstado();
 
-// A stored single as C's printf("%.9g") writes it in the "C" locale (always
-// a full stop, whatever the locale in force), or the integer in decimal.
+// A single as C's printf("%.9g") writes it in the "C" locale: nine
+// significant digits, always a full stop, whatever the locale in force.
+std::string textoDoSingle(float valor);
+
+// A field's value for transcripts: a single by textoDoSingle, an integer in
+// decimal.
 std::string valorCampoTexto(const EstadoCalculo& e, const CampoEstado& campo);
 
 }  // namespace model

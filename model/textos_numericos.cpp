@@ -1,11 +1,10 @@
 #include "model/textos_numericos.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <string>
 
+#include "model/conversao_exata.h"
 #include "model/erro.h"
 
 namespace model {
@@ -32,28 +31,6 @@ std::size_t comprimentoPrimeiroCaractere(std::string_view text)
 
 bool ehDigito(char c) { return c >= '0' && c <= '9'; }
 
-// The value as 18 significant decimal digits, correctly rounded, and the
-// exponent E such that |value| = 0.d1d2...d18 x 10^E.
-struct Expansao {
-    std::string digitos;
-    int expoente;
-};
-
-Expansao expansao18(Extended magnitude)
-{
-    char buf[64];
-    const auto r = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, 17);
-    const std::string_view texto(buf, static_cast<std::size_t>(r.ptr - buf));
-    const auto posE = texto.find('e');
-    Expansao x;
-    for (char c : texto.substr(0, posE))
-        if (ehDigito(c)) x.digitos += c;
-    int exp10 = 0;
-    std::from_chars(texto.data() + posE + 1 + (texto[posE + 1] == '+'), texto.data() + texto.size(), exp10);
-    x.expoente = exp10 + 1;
-    return x;
-}
-
 std::string resultadoZero(int D)
 {
     std::string s = "0";
@@ -63,7 +40,7 @@ std::string resultadoZero(int D)
 
 // Keeps the first k digits of x, rounding half up on the next one; the
 // carry can turn 99..9 into 1 with a larger exponent. Trailing zeros go.
-void arredonda(Expansao& x, int k)
+void arredonda(Expansao18& x, int k)
 {
     if (k < 18) {
         const bool sobe = x.digitos[static_cast<std::size_t>(k)] >= '5';
@@ -82,7 +59,7 @@ void arredonda(Expansao& x, int k)
     while (!x.digitos.empty() && x.digitos.back() == '0') x.digitos.pop_back();
 }
 
-std::string formaExponencial(const Expansao& x, bool negativo)
+std::string formaExponencial(const Expansao18& x, bool negativo)
 {
     std::string s = negativo ? "-" : "";
     s += x.digitos[0];
@@ -90,7 +67,7 @@ std::string formaExponencial(const Expansao& x, bool negativo)
     return s + "E" + std::to_string(x.expoente - 1);
 }
 
-std::string formaFixa(const Expansao& x, bool negativo, int D)
+std::string formaFixa(const Expansao18& x, bool negativo, int D)
 {
     std::string s = negativo ? "-" : "";
     const auto digito = [&](int i) { return i >= 0 && i < static_cast<int>(x.digitos.size()) ? x.digitos[static_cast<std::size_t>(i)] : '0'; };
@@ -156,7 +133,7 @@ std::string formatFixed(Extended value, int P, int D)
     if (value == 0) return resultadoZero(D);
 
     const bool negativo = std::signbit(value);
-    Expansao x = expansao18(std::fabs(value));
+    Expansao18 x = expansao18(std::fabs(value));
     const long k = static_cast<long>(x.expoente) + D;
     if (k < 0) return resultadoZero(D);
     arredonda(x, static_cast<int>(std::min<long>(k, P)));
@@ -199,16 +176,12 @@ Extended parseReal(std::string_view text)
     while (i < n && text[i] == ' ') ++i;
     if (i != n) recusaReal(text);
 
-    const auto primeiro = digitos.find_first_not_of('0');
-    Extended valor = 0;
-    if (primeiro != std::string::npos) {
-        // The digits as one integer times ten to (exponent - decimals),
-        // correctly rounded to extended by the C library.
-        const std::string canonico = digitos.substr(primeiro) + "e" + std::to_string(expoente - decimais);
-        valor = std::strtold(canonico.c_str(), nullptr);
-        if (std::isinf(valor) || std::isnan(valor)) recusaReal(text);
-    }
-    return negativo ? -valor : valor;
+    // The digits as one integer times ten to (exponent - decimals), rounded
+    // to extended in integer arithmetic: no C library conversion, whose
+    // exponent range and locale differ between platforms.
+    const auto valor = extendedDeDecimal(digitos, expoente - decimais);
+    if (!valor) recusaReal(text);
+    return negativo ? -*valor : *valor;
 }
 
 std::int32_t parseInteger(std::string_view text)

@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(
   g++ cmake make
-  qt6-base-dev qt6-qpa-plugins libqt6test6
+  qt6-base-dev qt6-qpa-plugins libqt6test6 libxcb1-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-liberation
   # The desktop tests: a real X server, a window manager, X input and grabs,

@@ -9,13 +9,29 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <QGuiApplication>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QTimer>
 #include <QWindow>
 #include <algorithm>
 #include <climits>
+#include <cstdint>
+#include <cstdlib>
 
 #include "platform/application.h"
 
+#include <xcb/xcb.h>
+
 namespace plat::qt {
+
+namespace {
+
+constexpr int kVisibleContrast = 40;      // grey levels between a line and what it is drawn on, to be seen at once
+constexpr int kFrameLookIntervalMs = 20;  // how often a new window's frame is looked for
+constexpr int kFrameLookTries = 100;      // for two seconds at most (no window manager: no frame)
+
+}  // namespace
 
 QWidget* widget(ControlPeer& peer) { return dynamic_cast<QWidget*>(&peer); }
 QWidget* widget(const Control& control) { return widget(control.peer()); }
@@ -49,14 +65,38 @@ void Widget<W, Peer>::setUnderline(bool underline) {
 
 namespace {
 
-// The sizes of the frame around a top-level window: its own once the window
-// manager has framed it, else the reference window's, else none.
+// The frame extents an X11 window manager has set on a window, read from
+// the server: Qt caches the frame it saw first, which can be none when it
+// looked before the window manager had framed the window.
+QMargins x11FrameExtents(const QWidget& w) {
+    auto* x11 = qGuiApp != nullptr ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (x11 == nullptr || !w.testAttribute(Qt::WA_WState_Created)) return {};
+    xcb_connection_t* c = x11->connection();
+    static constexpr char kName[] = "_NET_FRAME_EXTENTS";
+    xcb_intern_atom_reply_t* atom =
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, sizeof kName - 1, kName), nullptr);
+    if (atom == nullptr) return {};
+    const xcb_atom_t extents = atom->atom;
+    std::free(atom);
+    if (extents == XCB_ATOM_NONE) return {};
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        c, xcb_get_property(c, 0, static_cast<xcb_window_t>(w.winId()), extents, XCB_ATOM_CARDINAL, 0, 4), nullptr);
+    QMargins m;
+    if (reply != nullptr && reply->format == 32 && xcb_get_property_value_length(reply) == 16) {
+        const auto* v = static_cast<const std::uint32_t*>(xcb_get_property_value(reply));
+        m = QMargins(static_cast<int>(v[0]), static_cast<int>(v[2]), static_cast<int>(v[1]), static_cast<int>(v[3]));
+    }
+    std::free(reply);
+    return m;
+}
+
 QMargins frameMargins(const QWidget& w, const QWidget* reference, bool* guessed) {
     const auto margins = [](const QWidget& x) {
         const QRect outer = x.frameGeometry();
         const QRect inner = x.geometry();
-        return QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-                        outer.bottom() - inner.bottom());
+        const QMargins known(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                             outer.bottom() - inner.bottom());
+        return known.isNull() ? x11FrameExtents(x) : known;
     };
     const QMargins own = margins(w);
     *guessed = own.isNull();
@@ -123,23 +163,25 @@ void FormWidget::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
 }
 
-bool FormWidget::eventFilter(QObject* watched, QEvent* e) {
-    // The window manager frames a window before it first appears and keeps
-    // its client area where it was: the first exposure of the native
-    // window after that tells the frame's real size, and a place worked out
-    // with a guessed frame is corrected once, before the user can have
-    // moved the window.
-    if (frameWasGuessed_ && watched == windowHandle() &&
-        e->type() == QEvent::Expose) {
-        bool stillGuessed = true;
-        frameMargins(*this, nullptr, &stillGuessed);
-        if (!stillGuessed) {
-            windowHandle()->removeEventFilter(this);
-            frameWasGuessed_ = false;
-            placeForFirstShow();
-        }
-    }
-    return QWidget::eventFilter(watched, e);
+void FormWidget::correctPlaceOnceFramed() {
+    // The window manager frames a window as it first appears and keeps its
+    // client area where it was; Qt learns the frame's size a moment later
+    // and reports no event for it. So it is looked for a few times a second
+    // for a while, and the place worked out with a guessed frame is corrected
+    // once it is known, before the user can have moved the window.
+    auto* look = new QTimer(this);
+    look->setInterval(kFrameLookIntervalMs);
+    connect(look, &QTimer::timeout, this, [this, look, tries = 0]() mutable {
+        // Only once the window is on screen: a move asked for while the
+        // window manager is still taking the window in can make it place
+        // the window by its own rules instead.
+        bool guessed = true;
+        if (windowHandle() != nullptr && windowHandle()->isExposed()) frameMargins(*this, nullptr, &guessed);
+        if (guessed && ++tries < kFrameLookTries) return;
+        look->deleteLater();
+        if (!guessed) placeForFirstShow();
+    });
+    look->start();
 }
 
 std::optional<QPoint> FormWidget::firstFramePosition() const {
@@ -168,9 +210,7 @@ void FormWidget::placeForFirstShow() {
     // it. Set as the client area's own rectangle, so that no half-known
     // frame is added a second time.
     QWidget::setGeometry(QRect(*corner + QPoint(frame.left(), frame.top()), size()));
-    frameWasGuessed_ = guessed;
-    if (!guessed) return;
-    if (QWindow* native = windowHandle()) native->installEventFilter(this);
+    if (guessed) correctPlaceOnceFramed();
 }
 
 // ---------------------------------------------------------------------------
@@ -376,6 +416,28 @@ PanelWidget::PanelWidget(QWidget* parent, bool loweredBevel) : Widget(parent) {
     } else {
         setFrameShape(QFrame::NoFrame);
     }
+}
+
+void PanelWidget::paintEvent(QPaintEvent* e) {
+    if (frameShape() != QFrame::Panel || frameShadow() != QFrame::Sunken) {
+        QFrame::paintEvent(e);
+        return;
+    }
+    // The lowered bevel: dark at the top and left, light at the bottom and
+    // right. Where the light edge would hardly differ from the panel's own
+    // colour (white on a near-white face, or on cream) it takes the palette's
+    // mid tone instead, so that the box reads closed on every side.
+    const QPalette& p = palette();
+    const QColor light = p.color(QPalette::Light);
+    const int contrast = std::abs(qGray(light.rgb()) - qGray(p.color(backgroundRole()).rgb()));
+    const QRect r = rect().adjusted(0, 0, -1, -1);
+    QPainter painter(this);
+    painter.setPen(p.color(QPalette::Dark));
+    painter.drawLine(r.topLeft(), r.topRight());
+    painter.drawLine(r.topLeft(), r.bottomLeft());
+    painter.setPen(contrast >= kVisibleContrast ? light : p.color(QPalette::Mid));
+    painter.drawLine(r.bottomLeft(), r.bottomRight());
+    painter.drawLine(r.topRight(), r.bottomRight());
 }
 
 void PanelWidget::setBackground(Colour colour) {

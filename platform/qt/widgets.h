@@ -68,19 +68,16 @@ public:
 protected:
     void closeEvent(QCloseEvent* e) override;
     void showEvent(QShowEvent* e) override;
-    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     // Where the outer frame's top left corner goes on the first showing,
     // given the frame's size as far as it is known.
     std::optional<QPoint> firstFramePosition() const;
     void placeForFirstShow();
+    void correctPlaceOnceFramed();
     Form::Frame frame_;
     bool isMain_ = false;
     bool shownBefore_ = false;
-    // Set while the first place was worked out without the window's own
-    // frame: once the window manager has framed it, the place is corrected.
-    bool frameWasGuessed_ = false;
     QWidget* centreOver_ = nullptr;
     std::optional<QPoint> firstPos_;
 };
@@ -128,6 +125,9 @@ class PanelWidget : public Widget<QFrame, PanelPeer> {
 public:
     PanelWidget(QWidget* parent, bool loweredBevel);
     void setBackground(Colour colour) override;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
 };
 
 class GroupBoxWidget : public Widget<QGroupBox, GroupPeer> {

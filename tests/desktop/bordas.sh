@@ -11,7 +11,8 @@
 # dark at the top and left, and clearly set off from its panel's colour at the
 # bottom and right too (a white line on a near-white face is not: the box
 # looks open there). The window and every group share one button-face
-# background.
+# background. Captions and the texts of the fields beside them stand on one
+# baseline.
 source "$(dirname "${BASH_SOURCE[0]}")/sessao.sh"
 
 inicia_sessao
@@ -99,10 +100,31 @@ EOF
     # Panel9's lowered bevel: dark at the top and left, light (or at least
     # visible) at the bottom and right.
     lados Panel9 672 176 81 73 dark shown face 2 2
+    # The lowest dark row of captions and field texts without descenders:
+    # CAPTION X Y W H FIELD X Y W H (a field measured inside its frame).
+    while read -r c cx cy cw ch f fx fy fw fh; do
+        echo "inkbottom $c:baseline $cx $cy $cw $ch face"
+        echo "inkbottom $f:baseline $((fx + 3)) $((fy + 2)) $((fw - 6)) $((fh - 4)) face"
+    done <<'EOF'
+StaticText5 16 88 98 17 Edit3 120 85 41 21
+StaticText6 168 88 15 17 Edit3 120 85 41 21
+StaticText3 16 128 90 17 Edit2 120 125 41 21
+StaticText4 168 128 19 17 Edit2 120 125 41 21
+StaticText12 317 204 84 17 Edit4 400 201 41 21
+EOF
 } >"$PASTA/principal.pedidos"
 
 respostas=$(mede "$PASTA/principal.pedidos" "$PASTA/principal.png")
-julga <<<"$(grep -v -- '-face \|^face ' <<<"$respostas")"
+julga <<<"$(grep -v -- '-face \|^face \|:baseline ' <<<"$respostas")"
+
+# Pairs of answers, caption first.
+while read -r c linha_c && read -r f linha_f; do
+    if ((linha_c == linha_f)); then
+        passa "${c%:baseline} and ${f%:baseline} stand on one baseline (row $linha_c)"
+    else
+        falha "${c%:baseline} stands on row $linha_c, ${f%:baseline}'s text on row $linha_f"
+    fi
+done <<<"$(grep ':baseline ' <<<"$respostas")"
 
 read -r _ fr fg fb <<<"$(grep '^face ' <<<"$respostas")"
 while read -r n r g b; do
@@ -121,8 +143,7 @@ for janela in "Sobre...:^ Sobre\\.\\.\\.\$:712:228:273:153:dark:10 60 20 20" \
     clica "$PRINCIPAL" "$bx" "$by"
     afasta_ponteiro
     id=$(espera_janela "$padrao" 10) || { falha "\"$rotulo\" opened no window"; continue; }
-    espera_moldura_estavel "$id" >/dev/null
-    espera_quieta "$id"
+    espera_assentada "$id" >/dev/null
     captura "$id" "$PASTA/$rotulo.png"
     {
         echo "colour $rotulo-Panel1-colour $cor"

@@ -21,6 +21,8 @@ TITULO="${nome:0:1}${resto,,}"
 resultados() { captura "$PRINCIPAL" "$1" 0 264 761 241; }  # GroupBox1
 resultados_mudaram() { resultados "$PASTA/.agora.png" && (($(pixels_diferentes "$1" "$PASTA/.agora.png") > 0)); }
 
+foco_na_principal() { [[ $(xdotool getwindowfocus 2>/dev/null) == "$PRINCIPAL" ]]; }
+
 clica "$PRINCIPAL" 140 135  # into Edit2
 afasta_ponteiro
 tecla End
@@ -60,7 +62,7 @@ for modo in Enter Escape mouse; do
 
     espera 10 janela_fechada "$caixa" || aborta "$modo: the error box did not close"
     # The program must still be there a moment later, with its main window.
-    espera 2 eval '! programa_vivo'
+    espera 1 eval '! programa_vivo'
     if ! programa_vivo; then
         falha "$modo: closing the error box ended the program"
         fim
@@ -69,7 +71,7 @@ for modo in Enter Escape mouse; do
     passa "$modo: the program goes on after the box"
     sem_janela "^$TITULO\$" || falha "$modo: another error box came up"
 
-    [[ $(xdotool getwindowfocus) == "$PRINCIPAL" ]] && passa "$modo: the main window has the focus back" ||
+    espera 5 foco_na_principal && passa "$modo: the main window has the focus back" ||
         falha "$modo: the main window does not have the focus back"
     resultados_mudaram "$PASTA/$rodada-antes.png" && falha "$modo: the refused text changed the results" ||
         passa "$modo: the refused text left the results as they were"

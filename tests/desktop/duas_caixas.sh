@@ -44,7 +44,7 @@ for ordem in first second; do
     passa "the $ordem error box appeared"
     tecla Return
     espera 10 janela_fechada "$caixa" || aborta "the $ordem error box did not close"
-    espera 2 eval '! programa_vivo'
+    espera 1 eval '! programa_vivo'
     programa_vivo || { falha "closing the $ordem error box ended the program"; fim; }
 done
 

@@ -29,8 +29,7 @@ TITULO="${nome:0:1}${resto,,}"
 # the blinking text cursor (LEFT TOP WIDTH HEIGHT, if any) painted over.
 grava() {
     local id=$1 arquivo=$2
-    espera_moldura_estavel "$id" >/dev/null
-    espera_quieta "$id"
+    espera_assentada "$id" >/dev/null
     captura "$id" "$arquivo"
     if (($# == 6)); then
         convert "$arquivo" -fill magenta -draw "rectangle $3,$4 $(($3 + $5 - 1)),$(($4 + $6 - 1))" "$arquivo"

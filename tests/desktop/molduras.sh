@@ -11,7 +11,25 @@ inicia_programa LANG=pt_BR.UTF-8 LC_ALL=pt_BR.UTF-8
 
 # NAME EXPECTED SEEN
 confere() {
-    [[ $2 == "$3" ]] && passa "$1: $3" || falha "$1: $3, expected $2"
+    if [[ $2 == "$3" ]]; then
+        passa "$1: $3"
+    else
+        falha "$1: $3, expected $2"
+        return 1
+    fi
+}
+
+# A window once measured is minimised, so that wherever it opened it covers
+# none of the main window's buttons for the next one.
+afasta() {
+    xdotool windowminimize "$1"
+    espera 5 janela_fechada "$1"
+}
+
+# Where the program asked the window manager to put a window's client area
+# (told when a place is wrong: the program's request, or the manager's doing).
+pedido() {
+    xprop -id "$1" WM_NORMAL_HINTS 2>/dev/null | sed -n 's/.*user specified location: *\(.*\)/\1/p'
 }
 
 # The client area's size; NAME ID WIDTH HEIGHT.
@@ -28,22 +46,26 @@ centrado() {
     echo "$((l < 0 ? 0 : l)) $((t < 0 ? 0 : t))"
 }
 
-read -r ml mt mw mh <<<"$(espera_moldura_estavel "$PRINCIPAL")"
+read -r ml mt mw mh <<<"$PRINCIPAL_ABRIU"
 tamanho "main window" "$PRINCIPAL" 761 505
-# Centred on the screen: half the free room on each side, to the pixel.
+# Centred on the screen: half the free room on each side, within a pixel
+# (the room may be odd).
 esperado_l=$(((TELA_L - mw) / 2))
 esperado_t=$(((TELA_A - mh) / 2))
 if ((ml - esperado_l >= -1 && ml - esperado_l <= 1 && mt - esperado_t >= -1 && mt - esperado_t <= 1)); then
     passa "main window frame at $ml, $mt (${mw} x ${mh}), centred on the ${TELA_L} x ${TELA_A} screen"
 else
-    falha "main window frame at $ml, $mt (${mw} x ${mh}); centred on the screen it is at $esperado_l, $esperado_t"
+    falha "main window frame at $ml, $mt (${mw} x ${mh}); centred on the screen it is at $esperado_l, $esperado_t" \
+        "(the program asked for its client area at $(pedido "$PRINCIPAL"))"
 fi
 
 if cabo=$(escolhe_outro_cabo); then
-    read -r l t w h <<<"$(espera_moldura_estavel "$cabo")"
+    read -r l t w h <<<"$(espera_assentada "$cabo")"
     tamanho "custom-cable window" "$cabo" 253 204
-    confere "custom-cable window frame's top left corner" "287, 73" "$l, $t"
+    confere "custom-cable window frame's top left corner" "287, 73" "$l, $t" ||
+        echo "  (the program asked for its client area at $(pedido "$cabo"))"
     captura_tela "$PASTA/cabo.png"
+    afasta "$cabo"
 else
     falha "picking \"Outro ...\" opened no custom-cable window"
 fi
@@ -54,13 +76,14 @@ for janela in "Ajuda:^ Ajuda\$:712:196:569:313" "Sobre...:^ Sobre\\.\\.\\.\$:712
     clica "$PRINCIPAL" "$bx" "$by"
     afasta_ponteiro
     if id=$(espera_janela "$padrao" 10); then
-        read -r l t w h <<<"$(espera_moldura_estavel "$id")"
+        read -r l t w h <<<"$(espera_assentada "$id")"
         read -r ml mt mw mh <<<"$(moldura "$PRINCIPAL")"
         tamanho "\"$rotulo\" window" "$id" "$cw" "$ch"
         read -r el et <<<"$(centrado "$ml" "$mt" "$mw" "$mh" "$w" "$h")"
         confere "\"$rotulo\" window frame, centred over the main window's at $ml, $mt (${mw} x ${mh})" \
-            "$el, $et" "$l, $t"
+            "$el, $et" "$l, $t" || echo "  (the program asked for its client area at $(pedido "$id"))"
         captura_tela "$PASTA/$rotulo.png"
+        afasta "$id"
     else
         falha "\"$rotulo\" opened no window"
     fi

@@ -15,6 +15,9 @@
 #       Prints: NAME SHARE POSITION
 #   count NAME X Y W H KIND REFERENCE
 #       How many pixels of the rectangle are of KIND.  Prints: NAME COUNT
+#   inkbottom NAME X Y W H REFERENCE
+#       The lowest row of the rectangle with text-dark pixels in it (two at
+#       least): the baseline of a text without descenders. Prints: NAME ROW
 #   across NAME LINE START END REFERENCE
 #       Along the row that the h request LINE found, columns START..END: the
 #       share of dark pixels in that row, and how many text-dark pixels lie in
@@ -100,6 +103,16 @@ END {
                 }
             }
             printf "%s %.3f %d %d\n", a[2], total ? sim / total : 0, acima, abaixo
+        } else if (a[1] == "inkbottom") {
+            if (!(a[7] in RL)) { print "no colour named " a[7] > "/dev/stderr"; exit 2 }
+            onde = -1
+            for (y = a[4] + a[6] - 1; y >= a[4] && onde < 0; y--) {
+                sim = 0
+                for (x = a[3]; x < a[3] + a[5]; x++)
+                    if (inside(x, y) && of_kind(y * W + x, "ink", a[7])) sim++
+                if (sim >= 2) onde = y
+            }
+            print a[2], onde
         } else if (a[1] != "") {
             print "unknown request " a[1] > "/dev/stderr"; exit 2
         }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Without a graphical display the program says so plainly and exits with
 # status 1: no abort, no core dump, no hang. Tried with neither DISPLAY nor
-# WAYLAND_DISPLAY set, and with DISPLAY naming a display that no server has.
+# WAYLAND_DISPLAY set, with DISPLAY naming a display that no server has, and
+# with WAYLAND_DISPLAY naming a compositor that is not there.
 source "$(dirname "${BASH_SOURCE[0]}")/sessao.sh"
 
 # A display number that nothing serves.
@@ -10,7 +11,8 @@ while display_ocupado "$n"; do n=$((n + 1)); done
 
 cd "$PASTA" || aborta "no work directory"
 ulimit -c 0
-for caso in "no DISPLAY nor WAYLAND_DISPLAY|" "DISPLAY=:$n, no server there|DISPLAY=:$n"; do
+for caso in "no DISPLAY nor WAYLAND_DISPLAY|" "DISPLAY=:$n, no server there|DISPLAY=:$n" \
+    "WAYLAND_DISPLAY naming no compositor|WAYLAND_DISPLAY=sem-compositor-$n"; do
     IFS="|" read -r rotulo ambiente <<<"$caso"
     saida=$(timeout 30 env -u DISPLAY -u WAYLAND_DISPLAY $ambiente "$PROGRAMA" 2>&1 </dev/null)
     estado=$?

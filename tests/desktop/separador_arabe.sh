@@ -22,13 +22,30 @@ visto=$(texto_do_campo)
 [[ $visto == 146 ]] || aborta "the frequency field reads \"$visto\", not \"146\""
 resultados "$PASTA/antes.png"
 
+sem_caixa() {
+    if espera_janela "^$TITULO\$" 1 >/dev/null; then
+        captura_tela "$PASTA/caixa.png"
+        falha "typing \"$1\" showed an error box (caixa.png)"
+        tecla Return
+    fi
+}
+
 # The start text is selected: the typing replaces it.
-digita "14٫5"
-if caixa=$(espera_janela "^$TITULO\$" 2); then
-    captura_tela "$PASTA/caixa.png"
-    falha "typing \"14٫5\" showed an error box (caixa.png)"
-    tecla Return
-fi
+digita "14"
+sem_caixa "14"
+# xdotool types a character that the keyboard map lacks on a key that it maps
+# to it for that moment; on a busy machine the program may read the key only
+# after the map is restored, when it types nothing at all. Then "14" is left
+# and the separator is typed again. A refused separator is never typed.
+for tentativa in 1 2 3; do
+    digita "٫"
+    sem_caixa "14٫"
+    visto=$(texto_do_campo)
+    tecla End
+    [[ $visto == 14 ]] || break
+done
+digita "5"
+sem_caixa "14٫5"
 visto=$(texto_do_campo)
 [[ $visto == "14٫5" ]] && passa "the field reads \"14٫5\"" || falha "the field reads \"$visto\", not \"14٫5\""
 espera 10 resultados_mudaram "$PASTA/antes.png" && passa "the results were recalculated" ||

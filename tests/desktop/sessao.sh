@@ -111,7 +111,7 @@ inicia_sessao() {
     PID_WM=$!
     espera 20 wm_ativo || aborta "openbox did not start (see openbox.log)"
     # The pointer rests in a corner that no window covers.
-    xdotool mousemove --sync 0 0
+    afasta_ponteiro
 }
 
 wm_ativo() { [[ $(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) == *'window id'* ]]; }
@@ -153,7 +153,7 @@ extensoes() {
 
 # Outer rectangle (frame included): left, top, width, height.
 moldura() {
-    local c e
+    local c e cx cy cw ch el er et eb
     c=$(cliente "$1") || return 1
     e=$(extensoes "$1")
     [[ -n $e ]] || return 1
@@ -168,6 +168,7 @@ espera_moldura_estavel() {
     local id=$1 anterior= atual iguais=0 fim_em=$((SECONDS + 16))
     while ((SECONDS < fim_em)); do
         atual=$(moldura "$id")
+        echo "$EPOCHREALTIME $id ${atual:-not framed}" >>"$PASTA/molduras.log"
         if [[ -n $atual && $atual == "$anterior" ]]; then
             ((++iguais >= 5)) && { echo "$atual"; return 0; }
         else
@@ -180,35 +181,83 @@ espera_moldura_estavel() {
     return 1
 }
 
+# Waits until a window has settled: framed, painted, and still where it was
+# framed once its painting is done (a program may move a window when it is
+# first exposed, which can come well after the framing on a busy machine).
+# Prints the outer rectangle.
+espera_assentada() {
+    local id=$1 antes depois= vez
+    for vez in 1 2 3 4 5; do
+        antes=$(espera_moldura_estavel "$id") || continue
+        espera_quieta "$id" || continue
+        depois=$(moldura "$id")
+        [[ $antes == "$depois" ]] && { echo "$depois"; return 0; }
+    done
+    echo "$depois"
+    return 1
+}
+
 # Starts the program with extra environment settings (NAME=value ...) and waits
-# for its main window; sets PID_PROGRAMA and PRINCIPAL (the window id).
+# for its main window; sets PID_PROGRAMA, PRINCIPAL (the window id) and
+# PRINCIPAL_ABRIU (the outer rectangle where it settled). A main window that
+# opened partly off the screen is moved onto it, so that the checks that do
+# not measure its place can still reach its controls.
 inicia_programa() {
     env "$@" "$PROGRAMA" >>"$PASTA/programa.log" 2>&1 &
     PID_PROGRAMA=$!
-    PRINCIPAL=$(espera_janela 'VATREL V0\.4' 30) || aborta "the main window did not appear (see programa.log)"
-    espera_moldura_estavel "$PRINCIPAL" >/dev/null || aborta "the main window did not settle"
-    espera_quieta "$PRINCIPAL" || aborta "the main window did not finish painting"
+    if ! PRINCIPAL=$(espera_janela 'VATREL V0\.4' 60); then
+        programa_vivo && echo "the program is still running" || echo "the program has ended"
+        tail -n 5 "$PASTA/programa.log"
+        aborta "the main window did not appear within 60 s (see programa.log)"
+    fi
+    PRINCIPAL_ABRIU=$(espera_assentada "$PRINCIPAL") || aborta "the main window did not settle"
+    local x y w h
+    read -r x y w h <<<"$(cliente "$PRINCIPAL")"
+    if ((x < 0 || y < 0 || x + w > TELA_L || y + h > TELA_A)); then
+        echo "note: the main window opened partly off the screen (client area at $x, $y); moved onto it"
+        xdotool windowmove "$PRINCIPAL" $(((TELA_L - w) / 2)) $(((TELA_A - h) / 2))
+        espera_assentada "$PRINCIPAL" >/dev/null || aborta "the main window did not settle"
+    fi
 }
+
+# Moves the pointer to a point of the screen and waits until it is there
+# (xdotool's own --sync waits for a motion, and there is none when the
+# pointer already rests on that point).
+ponteiro_em() {
+    xdotool mousemove "$1" "$2"
+    espera 5 ponteiro_esta_em "$1" "$2"
+}
+ponteiro_esta_em() { [[ $(xdotool getmouselocation) == "x:$1 y:$2 "* ]]; }
 
 # Moves the pointer to a point of a window's client area and clicks there.
 clica() {
     local id=$1 x=$2 y=$3 cx cy resto
     read -r cx cy resto <<<"$(cliente "$id")"
-    xdotool mousemove --sync $((cx + x)) $((cy + y)) click 1
+    ponteiro_em $((cx + x)) $((cy + y))
+    xdotool click 1
 }
-afasta_ponteiro() { xdotool mousemove --sync 0 0; }
+afasta_ponteiro() { ponteiro_em 0 0; }
 
 tecla() { xdotool key --delay 40 "$@"; }
 digita() { xdotool type --delay 60 -- "$1"; }
 
 # The whole text of the edit field that has the keyboard focus, read back
-# through the X primary selection that selecting it fills. Leaves the text
-# selected and the cursor at its end.
+# through the X primary selection that selecting it fills. A marker put in
+# the selection first tells a fresh reading from an old one; an empty field
+# selects nothing and leaves the marker (a xclip that serves it until the
+# program takes the selection or the X server ends). Leaves the text selected
+# and the cursor at its end.
+MARCA='(nothing selected)'
 texto_do_campo() {
+    printf '%s' "$MARCA" | xclip -i -selection primary 2>/dev/null
     tecla Home shift+End
-    sleep 0.2
-    timeout 5 xclip -o -selection primary 2>/dev/null
+    espera 2 selecao_mudou
+    local texto
+    texto=$(timeout 5 xclip -o -selection primary 2>/dev/null)
+    [[ $texto == "$MARCA" ]] && texto=
+    printf '%s' "$texto"
 }
+selecao_mudou() { [[ $(timeout 5 xclip -o -selection primary 2>/dev/null) != "$MARCA" ]]; }
 
 # Grabs the screen, or a rectangle of a window's client area.
 captura_tela() { import -silent -window root "$1"; }

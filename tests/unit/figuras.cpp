@@ -18,14 +18,6 @@ T numeroDaFigura(std::string_view texto)
     return valor;
 }
 
-// What printf("%.9g") writes for a single in the "C" locale.
-std::string textoDoSingle(float valor)
-{
-    char texto[64];
-    const auto fim = std::to_chars(texto, texto + sizeof texto, static_cast<double>(valor), std::chars_format::general, 9).ptr;
-    return std::string(texto, fim);
-}
-
 // The place value of the last written digit of a decimal text such as
 // "62.66246" or "1.0e12".
 long double unidadeDoUltimoDigito(std::string_view texto)
@@ -49,12 +41,12 @@ long double unidadeDoUltimoDigito(std::string_view texto)
         const long double alvo = numeroDaFigura<long double>(texto);
         const long double margem = unidadeDoUltimoDigito(texto) / 2;
         if (std::fabs(static_cast<long double>(valor) - alvo) <= margem) return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << "holds " << textoDoSingle(valor) << ", expected " << figura << " within "
-                                             << static_cast<double>(margem);
+        return ::testing::AssertionFailure() << "holds " << model::textoDoSingle(valor) << ", expected " << figura
+                                             << " within " << static_cast<double>(margem);
     }
     const float alvo = numeroDaFigura<float>(figura);
     if (valor == alvo) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "holds the single " << textoDoSingle(valor)
+    return ::testing::AssertionFailure() << "holds the single " << model::textoDoSingle(valor)
                                          << ", expected the single nearest to " << figura;
 }
 

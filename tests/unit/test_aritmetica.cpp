@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cfenv>
 #include <cmath>
 #include <limits>
 
+#include "ambiente_fpu.h"
 #include "model/aritmetica.h"
 #include "model/erro.h"
 
@@ -115,8 +115,12 @@ TEST(Aritmetica, ArmazenamentoQueFalhaNaoMudaOCampo)
 TEST(Aritmetica, FalhasNaoDeixamRastroNoAmbiente)
 {
     for (const auto& c : kFalhas) EXPECT_THROW(c.operacao(), model::Erro) << c.fonte;
-    EXPECT_EQ(fegetround(), FE_TONEAREST);
-    EXPECT_EQ(fegetexcept(), 0) << "no floating-point trap may be enabled";
+    const auto x87 = fpu::palavraX87();
+    EXPECT_EQ(x87 & fpu::kArredondaX87, 0) << "x87 rounding to nearest";
+    EXPECT_EQ(x87 & fpu::kMascarasX87, fpu::kMascarasX87) << "no x87 trap may be enabled";
+    const auto sse = fpu::mxcsr();
+    EXPECT_EQ(sse & fpu::kArredondaMxcsr, 0u) << "SSE rounding to nearest";
+    EXPECT_EQ(sse & fpu::kMascarasMxcsr, fpu::kMascarasMxcsr) << "no SSE trap may be enabled";
     volatile Extended um = 1;
     volatile Extended minimo = std::ldexp(1.0L, -63);
     EXPECT_GT(um + minimo, um) << "sums must keep a 64-bit significand";

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <map>
 #include <optional>
 #include <string>
@@ -200,6 +202,15 @@ const CasoCalculo kRecalculos[] = {
      .fonte = "documented: the same antenna on 50 ohms gives 1.5",
      .ajuste = [](E& e, J& j) { seleciona(j, 0, 1); e.resistenciaAntena = 75; },
      .valores = {{"swrAntena", "1.5"}}},
+    {.nome = "InteirosDoCaboNosExtremos",
+     .fonte = "documented: an integer text is the decimal digits without leading zeros or grouping, with a minus "
+              "sign first when negative; the cable's integers at both ends of their range",
+     .ajuste = [](E& e, J&) {
+         e.impedanciaCabo = std::numeric_limits<std::int32_t>::min();
+         e.capacidade = std::numeric_limits<std::int32_t>::max();
+     },
+     .legendas = {{R::Label3, "-2147483648 ohms"}, {R::Label4, "2147483647 pF/m"},
+                  {R::Label22, "(ref: -2147483648 ohms)"}, {R::Label23, "(ref: -2147483648 ohms)"}}},
 
     // ---- results panels at their thresholds
     {.nome = "RefletidaNoTxEmMiliwatts",

@@ -15,7 +15,8 @@ using model::kDivisaoPorZero;
 using model::kEstouro;
 using model::kOperacaoInvalida;
 
-// The captions that sections 3 and 4 write for the start cable at 146 MHz.
+// The captions that the cable data labels and the electrical lengths get for
+// the start cable at 146 MHz.
 std::vector<Texto> legendasDoCabo(std::vector<Texto> outras = {})
 {
     std::vector<Texto> t = {{R::Label3, "50 ohms"}, {R::Label4, "101 pF/m"}, {R::Label5, "66,6 %"},
@@ -71,7 +72,7 @@ CasoCalculo falha(CasoCalculo c)
 }
 
 const CasoCalculo kFalhas[] = {
-    // ---- sections 2 and 5
+    // ---- antenna gain ratio, basic loss and attenuation
     falha({.nome = "GanhoAlemDoSingle",
            .fonte = "documented: a gain ratio beyond the single range overflows at ganhoLinear, before any caption",
            .ajuste = [](E& e, J& j) { anteriorComSwr3(e, j); e.ganhoDbi = 386; },
@@ -134,13 +135,14 @@ const CasoCalculo kFalhas[] = {
 
     // ---- option 1
     falha({.nome = "Opcao1SwrMenos1",
-           .fonte = "documented: step 2 divides by zero; swrTx already holds -1",
+           .fonte = "documented: gamaTx = (swrTx - 1) / (swrTx + 1) divides by zero; swrTx already holds the copied -1",
            .ajuste = [](E& e, J& j) { anteriorOpcao1Swr2(e, j); e.swrTxOpc1 = -1; },
            .valores = {{"swrTx", "-1"}},
            .legendas = legendasDoCabo(),
            .erro = kDivisaoPorZero}),
     falha({.nome = "Opcao1SwrSemPotencia",
-           .fonte = "documented: with 0 W forward steps 4 to 6 store 0 and step 7 is 0 / 0; independent: "
+           .fonte = "documented: with 0 W forward potRefletidaTx, potDiretaAntena and potRefletidaAntena store 0 and "
+                    "coefReflexaoAntena is 0 / 0; independent: "
                     "coefReflexaoTx is (1/3 as a single) squared, 0.111111119",
            .ajuste = [](E& e, J& j) { anteriorOpcao1Swr2(e, j); e.potDiretaTx = 0; },
            .valores = {{"potRefletidaTx", "0"}, {"potDiretaAntena", "0"}, {"potRefletidaAntena", "0"},
@@ -148,8 +150,8 @@ const CasoCalculo kFalhas[] = {
            .legendas = legendasDoCabo(),
            .erro = kOperacaoInvalida}),
     falha({.nome = "Opcao1SwrCaboSemPerda",
-           .fonte = "documented: length 0 makes the ratio exactly 1; steps 1 to 9 store, step 10 divides by zero, "
-                    "Label28 and the panels keep their texts; independent figures for SWR 2 on a lossless cable",
+           .fonte = "documented: length 0 makes the ratio exactly 1; every store up to swrAntena is made, then the limit "
+                    "for Label28, (1 + 1/1) / (1 - 1/1), divides by zero and Label28 and the panels keep their texts; independent figures for SWR 2 on a lossless cable",
            .ajuste = [](E& e, J& j) { anteriorOpcao1Swr2(e, j); e.comprimento = 0; },
            .valores = {{"perdaBasica", "0"}, {"atenuacao", "1"}, {"potDiretaAntena", "100"},
                        {"potRefletidaTx", "11.1111116"}, {"potRefletidaAntena", "11.1111116"},
@@ -158,7 +160,7 @@ const CasoCalculo kFalhas[] = {
            .legendas = legendasDoCabo(),
            .erro = kDivisaoPorZero}),
     falha({.nome = "Opcao1SwrAtenuacaoZero",
-           .fonte = "documented: a loss below about -451.55 dB makes the ratio 0 and step 5 divides by it; "
+           .fonte = "documented: a loss below about -451.55 dB makes the ratio 0 and potDiretaTx / atenuacao divides by it; "
                     "independent: -10000 m gives -2029.95166 dB",
            .ajuste = [](E& e, J& j) { anteriorOpcao1Swr2(e, j); e.comprimento = -10000; },
            .valores = {{"perdaBasica", "-2029.95166"}, {"atenuacao", "0"}, {"potRefletidaTx", "11.1111116"},
@@ -166,23 +168,26 @@ const CasoCalculo kFalhas[] = {
            .legendas = legendasDoCabo(),
            .erro = kDivisaoPorZero}),
     falha({.nome = "Opcao1PotenciasSemDireta",
-           .fonte = "documented: 0 W forward makes step 1 divide by zero; nothing of the section is stored",
+           .fonte = "documented: 0 W forward makes coefReflexaoTx = potRefletidaTx / potDiretaTx divide by zero; nothing of "
+                    "the section is stored",
            .ajuste = [](E& e, J& j) { anteriorOpcao1Refletida10W(e, j); e.potDiretaTx = 0; },
            .legendas = legendasDoCabo(),
            .erro = kDivisaoPorZero}),
     falha({.nome = "Opcao1PotenciasZeroSobreZero",
-           .fonte = "documented: 0 W forward and 0 W reflected make step 1 a 0 / 0",
+           .fonte = "documented: 0 W forward and 0 W reflected make coefReflexaoTx a 0 / 0",
            .ajuste = [](E& e, J& j) { anteriorOpcao1Refletida10W(e, j); e.potDiretaTx = 0; e.potRefletidaTx = 0; },
            .legendas = legendasDoCabo(),
            .erro = kOperacaoInvalida}),
     falha({.nome = "Opcao1RefletidaNegativa",
-           .fonte = "documented: opposite signs make step 2 take the root of a negative ratio, which stays stored",
+           .fonte = "documented: opposite signs make the SWR at the TX take the root of a negative coefReflexaoTx, which "
+                    "stays stored",
            .ajuste = [](E& e, J& j) { anteriorOpcao1Refletida10W(e, j); e.potRefletidaTx = -5; },
            .valores = {{"coefReflexaoTx", "-0.05"}},
            .legendas = legendasDoCabo(),
            .erro = kOperacaoInvalida}),
     falha({.nome = "Opcao1PotenciasAtenuacaoZero",
-           .fonte = "documented: a zero ratio makes step 3 divide by it; independent loss for -10000 m",
+           .fonte = "documented: a zero ratio makes potDiretaTx / atenuacao, carrying the figures to the antenna, divide by "
+                    "it; independent loss for -10000 m",
            .ajuste = [](E& e, J& j) { anteriorOpcao1Refletida10W(e, j); e.comprimento = -10000; },
            .valores = {{"perdaBasica", "-2029.95166"}, {"atenuacao", "0"}},
            .legendas = legendasDoCabo(),
@@ -190,13 +195,13 @@ const CasoCalculo kFalhas[] = {
 
     // ---- option 2
     falha({.nome = "Opcao2SwrMenos1NoTx",
-           .fonte = "documented: an SWR of -1 at the TX divides by zero in step 2, after the copies of step 1",
+           .fonte = "documented: an SWR of -1 at the TX divides by zero in its coefficient, after both SWRs are copied",
            .ajuste = [](E& e, J& j) { anteriorOpcao2Swr1_5E3(e, j); e.swrTxOpc2 = -1; },
            .valores = {{"swrTx", "-1"}},
            .legendas = legendasDoCabo(),
            .erro = kDivisaoPorZero}),
     falha({.nome = "Opcao2SwrMenos1NaAntena",
-           .fonte = "documented: an SWR of -1 at the antenna divides by zero in step 3",
+           .fonte = "documented: an SWR of -1 at the antenna divides by zero in its coefficient",
            .ajuste = [](E& e, J& j) { anteriorOpcao2Swr1_5E3(e, j); e.swrAntenaOpc2 = -1; },
            .valores = {{"swrAntena", "-1"}},
            .legendas = legendasDoCabo(),
@@ -218,8 +223,8 @@ const CasoCalculo kFalhas[] = {
                                        {R::Label8, "Infinita !"}, {R::Label13, "0,100"}}),
            .erro = kOperacaoInvalida}),
     falha({.nome = "Opcao2RefletidaNegativaNaAntena",
-           .fonte = "documented: a negative reflected power makes step 9 take the root of the negative coefficient, "
-                    "which stays stored",
+           .fonte = "documented: a negative reflected power makes the antenna's SWR take the root of the negative "
+                    "coefficient, which stays stored",
            .ajuste = [](E& e, J& j) { anteriorOpcao2Potencias(e, j); e.potRefletidaAntenaOpc2 = -5; },
            .valores = {{"coefReflexaoAntena", "-0.1"}, {"potRefletidaAntena", "-5"}},
            .legendas = legendasDoCabo({{R::Label1, "W     ( Máximo possível: 100 W )"},
@@ -243,8 +248,8 @@ const CasoCalculo kFalhas[] = {
     // ---- results section
     falha({.nome = "ResultadosSemPotenciaNoTx",
            .fonte = "documented: with 0 W forward the run stops at potRefletidaTx / potDiretaTx; potRefletidaTx "
-                    "already holds 0 while coefReflexaoTx, swrTx and potPerdida keep their values, and steps 1 to "
-                    "10 have written their captions",
+                    "already holds 0 while coefReflexaoTx, swrTx and potPerdida keep their values, and every caption "
+                    "before it (Label8 to Label20) is written",
            .ajuste = [](E& e, J& j) { anteriorComSwr3(e, j); e.potDiretaTx = 0; },
            .valores = {{"potDiretaAntena", "0"}, {"potRefletidaAntena", "0"}, {"potIrradiada", "0"},
                        {"perdaDescasamento", "0"}, {"potRefletidaTx", "0"}},
@@ -255,7 +260,7 @@ const CasoCalculo kFalhas[] = {
            .erro = kOperacaoInvalida}),
     falha({.nome = "ResultadosGanhoAbaixoDoSingle",
            .fonte = "documented: a gain below about -451.5 dBi makes the ratio 0 and the EIRP logarithm divide by "
-                    "zero, after steps 1 to 5",
+                    "zero, after the loss, coefficient and three power captions",
            .ajuste = [](E& e, J& j) { anteriorComSwr3(e, j); e.ganhoDbi = -452; },
            .valores = {{"ganhoLinear", "0"}},
            .legendas = legendasDoCabo({{R::Label8, "2,03 dB"}, {R::Label13, "0,250"}, {R::Label11, "62,66 W"},
@@ -278,7 +283,7 @@ const CasoCalculo kFalhas[] = {
            .erro = kOperacaoInvalida}),
     falha({.nome = "ResultadosPotenciaAlemDoSingle",
            .fonte = "documented: a result beyond the single range overflows on its store; independent: 3e38 W over "
-                    "a ratio of 0.6 at step 3, after the option 2 section recomputed coefReflexaoTx (0.111111112)",
+                    "a ratio of 0.6 at potDiretaAntena, after the option 2 section recomputed coefReflexaoTx (0.111111112)",
            .ajuste = [](E& e, J& j) {
                seleciona(j, 2, 0);
                e.swrTxOpc2 = 2;
@@ -293,7 +298,7 @@ const CasoCalculo kFalhas[] = {
 
 class Falha : public ::testing::TestWithParam<CasoCalculo> {};
 
-TEST_P(Falha, ParaNoPassoCertoEGuardaOQueJaFoiFeito) { executaCaso(GetParam(), Alcance::Calcula); }
+TEST_P(Falha, ParaNaOperacaoQueFalhaEGuardaOQueJaFoiFeito) { executaCaso(GetParam(), Alcance::Calcula); }
 
 INSTANTIATE_TEST_SUITE_P(Casos, Falha, ::testing::ValuesIn(kFalhas), nomeDoCaso);
 

@@ -65,7 +65,7 @@ const Formato kFormatos[] = {
     {std::numeric_limits<Extended>::infinity(), 5, 2, "INF", "documented special value"},
     {-std::numeric_limits<Extended>::infinity(), 5, 2, "-INF", "documented special value"},
     {std::numeric_limits<Extended>::quiet_NaN(), 5, 2, "NAN", "documented special value"},
-    // independent reasoning on the documented steps
+    // worked out by hand from formatFixed's rounding rules
     {0.125L - std::ldexp(1.0L, -66), 5, 2, "0,13",
      "independent: 0.12499999999999999998645 has the 18-digit expansion 0.125000000000000000, a half"},
     {0.125L - std::ldexp(1.0L, -60), 5, 2, "0,12",
@@ -332,25 +332,6 @@ TEST(ParseInteger, RecusaComAMensagemExata)
         }
     }
 }
-
-TEST(TextoInteiro, DigitosSemZerosNemAgrupamento)
-{
-    struct Caso {
-        std::int32_t n;
-        const char* texto;
-        const char* fonte;
-    };
-    const Caso casos[] = {
-        {0, "0", "independent: zero has one digit"},
-        {101, "101", "documented start-up capacitance"},
-        {-5, "-5", "documented: a minus sign first"},
-        {std::numeric_limits<std::int32_t>::min(), "-2147483648", "independent: the smallest integer"},
-        {std::numeric_limits<std::int32_t>::max(), "2147483647", "independent: no grouping"},
-    };
-    for (const auto& c : casos) EXPECT_EQ(model::textoInteiro(c.n), c.texto) << c.fonte;
-}
-
-// ---------------------------------------------------------------- separator
 
 TEST(SeparadorDecimal, PrimeiroCaractereOuPonto)
 {

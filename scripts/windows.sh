@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# The numeric core on Windows: cross-builds model/, engine/ and the unit tests
+# with MinGW-w64 GCC as static .exe files into build-windows/ and runs the
+# tests under Wine through ctest. Installs what is missing first (Debian 12,
+# as root, through deps.sh).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+# Only the 64-bit half of Wine: Debian's wine32 needs the i386 architecture,
+# and the programs here are 64-bit.
+bash scripts/deps.sh g++-mingw-w64-x86-64-posix wine wine64
+
+build=build-windows
+cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build "$build" -j2
+
+# The build's own Wine prefix (the toolchain file points ctest's emulator at
+# it). One persistent wineserver for the whole run, with the prefix's
+# services started now with their output away from ctest's pipes: started by
+# the first test, they would hold its output open and ctest would wait on it
+# until they ended. The server and everything in the prefix end with the run.
+export WINEPREFIX="$PWD/$build/wine" WINEDEBUG=-all
+mkdir -p "$WINEPREFIX"
+wineserver -k 2>/dev/null || true  # one left by an interrupted run of this script
+wineserver -p
+trap 'wineserver -k 2>/dev/null || true' EXIT
+wineboot -i >/dev/null 2>&1  # makes the prefix, or brings it up to date
+# Without the 32-bit half wineboot leaves the Fonts folder empty; only windows
+# with text need fonts, but the prefix should be whole.
+shopt -s nullglob
+fontes=(/usr/share/wine/fonts/*)
+if ((${#fontes[@]})); then
+  mkdir -p "$WINEPREFIX/drive_c/windows/Fonts"
+  cp -u "${fontes[@]}" "$WINEPREFIX/drive_c/windows/Fonts/"
+fi
+
+ctest --test-dir "$build" -j2 --output-on-failure --no-tests=error --timeout 300
