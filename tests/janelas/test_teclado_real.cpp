@@ -14,10 +14,15 @@
 #include "app/programa.h"
 #include "model/textos_numericos.h"
 #include "platform/application.h"
+#include "platform/qt/widgets.h"
 #include "tests/ambiente_qt.h"
 #include "ui/Unit1.h"
 
 namespace {
+
+// The Qt widget that draws a window or a field of the program.
+QWidget* qtDe(const plat::Form& janela) { return plat::qt::widget(janela); }
+QLineEdit* qtDe(const plat::Edit& campo) { return dynamic_cast<QLineEdit*>(plat::qt::widget(campo)); }
 
 struct CaixaVista {
     std::string titulo;
@@ -33,9 +38,9 @@ protected:
         app::preparaAplicacao(*qApp, "/usr/bin/vatrel");
         model::defineSeparadorDecimal(",");
         app::criaJanelas();
-        Form1->show();
-        QApplication::setActiveWindow(Form1);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
+        Form1->setVisible(true);
+        QApplication::setActiveWindow(qtDe(*Form1));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(qtDe(*Form1)));
     }
     static void TearDownTestSuite() { app::destroiJanelas(); }
 
@@ -62,10 +67,10 @@ protected:
 // Worked figure: the start values with an antenna SWR of 3 give 1,91 / 1 at the transmitter.
 TEST_F(JanelaReal, TypedDigitsRecalculateAtOnce)
 {
-    digitaTudo(Form1->Edit4, "3");
+    digitaTudo(qtDe(*Form1->Edit4), "3");
     EXPECT_EQ(Form1->Label18->caption(), "1,91 / 1");
     EXPECT_EQ(Form1->Label13->caption(), "0,250");
-    digitaTudo(Form1->Edit4, "1");
+    digitaTudo(qtDe(*Form1->Edit4), "1");
     EXPECT_EQ(Form1->Label18->caption(), "1,00 / 1");
     EXPECT_EQ(bipes, 0);
 }
@@ -80,9 +85,9 @@ TEST_F(JanelaReal, KeyFilterRefusesAndBeeps)
     const Tecla recusadas[] = {{Qt::Key_X, Qt::NoModifier},       {Qt::Key_Space, Qt::NoModifier},
                                {Qt::Key_Return, Qt::NoModifier},  {Qt::Key_C, Qt::ControlModifier},
                                {Qt::Key_V, Qt::ControlModifier}, {Qt::Key_X, Qt::ControlModifier}};
-    Form1->Edit1->setFocus();
-    Form1->Edit1->end(false);
-    for (const auto& t : recusadas) QTest::keyClick(Form1->Edit1, t.tecla, t.mods);
+    qtDe(*Form1->Edit1)->setFocus();
+    qtDe(*Form1->Edit1)->end(false);
+    for (const auto& t : recusadas) QTest::keyClick(qtDe(*Form1->Edit1), t.tecla, t.mods);
     EXPECT_EQ(bipes, 6);
     EXPECT_EQ(Form1->Edit1->text(), "146");
 }
@@ -90,11 +95,11 @@ TEST_F(JanelaReal, KeyFilterRefusesAndBeeps)
 // Tab still moves focus in tab order while the filter is on.
 TEST_F(JanelaReal, TabMovesFocusInTabOrder)
 {
-    Form1->Edit1->setFocus();
-    QTest::keyClick(Form1->Edit1, Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), Form1->Edit2);
-    QTest::keyClick(Form1->Edit2, Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), Form1->Edit3);
+    qtDe(*Form1->Edit1)->setFocus();
+    QTest::keyClick(qtDe(*Form1->Edit1), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), qtDe(*Form1->Edit2));
+    QTest::keyClick(qtDe(*Form1->Edit2), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), qtDe(*Form1->Edit3));
     EXPECT_EQ(bipes, 0);
 }
 
@@ -114,9 +119,9 @@ TEST_F(JanelaReal, RefusedTextShowsTheErrorBox)
     });
     fechaCaixas.start(10);
 
-    Form1->Edit1->setFocus();
-    Form1->Edit1->end(false);
-    QTest::keyClick(Form1->Edit1, Qt::Key_Minus);
+    qtDe(*Form1->Edit1)->setFocus();
+    qtDe(*Form1->Edit1)->end(false);
+    QTest::keyClick(qtDe(*Form1->Edit1), Qt::Key_Minus);
     fechaCaixas.stop();
 
     ASSERT_EQ(vistas.size(), 1u);
@@ -126,7 +131,7 @@ TEST_F(JanelaReal, RefusedTextShowsTheErrorBox)
     EXPECT_EQ(vistas[0].botoes, 1);
     EXPECT_EQ(Form1->Edit1->text(), "146-");
     // The program goes on: deleting the sign recalculates normally.
-    QTest::keyClick(Form1->Edit1, Qt::Key_Backspace);
+    QTest::keyClick(qtDe(*Form1->Edit1), Qt::Key_Backspace);
     EXPECT_EQ(Form1->Label9->caption(), "2,05 m");
 }
 
