@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 namespace engine {
@@ -14,6 +15,11 @@ enum class Rotulo {
     Label19, Label20, Label21, Label22, Label23, Label24, Label25, Label26,
     Label27, Label28,
 };
+
+// Every label calcula writes, in the order above, and each one's name in
+// the main window's layout.
+const std::array<Rotulo, 27>& todosOsRotulos();
+const char* nomeDoRotulo(Rotulo rotulo);
 
 // The input fields calcula reads or writes.
 enum class Campo { Edit3, Edit11, Edit16 };

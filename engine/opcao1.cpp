@@ -3,6 +3,7 @@
 // powers (alternative 1). The cable is worked backwards, clamped at a
 // reflection coefficient of 1.
 #include "engine/calcula.h"
+#include "engine/regras_campos.h"
 #include "engine/swr.h"
 #include "model/textos_numericos.h"
 
@@ -59,8 +60,7 @@ void pelasPotenciasNoTx(model::EstadoCalculo& e, JanelaCalculo& janela)
     e.swrTxOpc2 = e.swrTx;
     e.swrAntenaOpc2 = e.swrAntena;
 
-    janela.defineLegenda(Rotulo::Label27, "W    ( Máximo possível: " +
-                                              model::formatFixed(maiorPotenciaRefletidaNoTx(e), 5, 2) + " W )");
+    janela.defineLegenda(Rotulo::Label27, legendaMaximoOpc1(model::formatFixed(maiorPotenciaRefletidaNoTx(e), 5, 2)));
 }
 
 }  // namespace

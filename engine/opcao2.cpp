@@ -1,6 +1,7 @@
 // Option 2: the loss of an unknown cable from measurements at both ends:
 // the two SWRs (alternative 0) or the powers (alternative 1).
 #include "engine/calcula.h"
+#include "engine/regras_campos.h"
 #include "engine/swr.h"
 
 namespace engine {
@@ -34,9 +35,8 @@ void pelasSwrNasPontas(model::EstadoCalculo& e)
 
 void pelasPotencias(model::EstadoCalculo& e, JanelaCalculo& janela)
 {
-    const std::string prefixo = "W     ( Máximo possível: ";
-    janela.defineLegenda(Rotulo::Label1, prefixo + janela.textoCampo(Campo::Edit3) + " W )");
-    janela.defineLegenda(Rotulo::Label26, prefixo + janela.textoCampo(Campo::Edit16) + " W )");
+    janela.defineLegenda(Rotulo::Label1, legendaMaximoOpc2(janela.textoCampo(Campo::Edit3)));
+    janela.defineLegenda(Rotulo::Label26, legendaMaximoOpc2(janela.textoCampo(Campo::Edit16)));
     if (e.potDiretaAntenaOpc2 < 1e-10L) e.potDiretaAntenaOpc2 = 1e-10f;
     armazena(e.atenuacao, model::divide(e.potDiretaTx, e.potDiretaAntenaOpc2));
     e.potDiretaAntena = e.potDiretaAntenaOpc2;

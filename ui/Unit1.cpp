@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/calcula.h"
+#include "engine/regras_campos.h"
 #include "model/aritmetica.h"
 #include "model/catalogo_cabos.h"
 #include "model/textos_numericos.h"
@@ -28,7 +29,6 @@ void armazenaCampo(const plat::Edit* edit, float& campo, std::optional<float> se
     else if (seVazio) campo = *seVazio;
 }
 
-const char* const kPrefixoMaximo = "W     ( Máximo possível: ";
 
 }  // namespace
 
@@ -330,38 +330,28 @@ void TForm1::Edit11Change()
 void TForm1::Edit12Change()
 {
     armazenaCampo(Edit12, estado.swrAntenaOpc2, 1.0f);
-    if (estado.swrAntenaOpc2 < estado.swrTxOpc2) estado.swrAntenaOpc2 = estado.swrTxOpc2;
+    engine::elevaSwrAntenaOpc2(estado);
     calcula();
 }
 
 void TForm1::Edit13Change()
 {
     armazenaCampo(Edit13, estado.swrTxOpc2, 1.01f);
-    if (estado.swrTxOpc2 < 1.01f) estado.swrTxOpc2 = 1.01f;
-    if (estado.swrAntenaOpc2 < estado.swrTxOpc2) {
-        estado.swrAntenaOpc2 = estado.swrTxOpc2;
-        Edit12->setText(model::formatFixed(estado.swrAntenaOpc2, 1, 3));
-    }
+    if (engine::elevaSwrsOpc2PeloTx(estado)) Edit12->setText(model::formatFixed(estado.swrAntenaOpc2, 1, 3));
     calcula();
 }
 
 void TForm1::Edit16Change()
 {
     armazenaCampo(Edit16, estado.potDiretaAntenaOpc2, 0.0f);
-    if (estado.potDiretaAntenaOpc2 > estado.potDiretaTx) {
-        estado.potDiretaAntenaOpc2 = estado.potDiretaTx;
-        Edit16->setText(Edit3->text());
-    }
+    if (engine::limitaPotDiretaAntena(estado)) Edit16->setText(Edit3->text());
     calcula();
 }
 
 void TForm1::Edit17Change()
 {
     armazenaCampo(Edit17, estado.potRefletidaAntenaOpc2);
-    if (estado.potRefletidaAntenaOpc2 > estado.potDiretaAntenaOpc2) {
-        estado.potRefletidaAntenaOpc2 = estado.potDiretaAntenaOpc2;
-        Edit17->setText(Edit16->text());
-    }
+    if (engine::limitaPotRefletidaAntena(estado)) Edit17->setText(Edit16->text());
     calcula();
 }
 
@@ -434,8 +424,8 @@ void TForm1::RadioGroup4Click()
 {
     // Only the two hint labels change; the results wait for the next input.
     mostraPaineisDaOpcao();
-    Label1->setCaption(kPrefixoMaximo + Edit3->text() + " W )");
-    Label26->setCaption(kPrefixoMaximo + Edit16->text() + " W )");
+    Label1->setCaption(engine::legendaMaximoOpc2(Edit3->text()));
+    Label26->setCaption(engine::legendaMaximoOpc2(Edit16->text()));
 }
 
 // ---- Buttons ---------------------------------------------------------------
@@ -459,37 +449,8 @@ int TForm1::itemIndex(engine::Grupo grupo) const
 
 plat::Label* TForm1::rotulo(engine::Rotulo r) const
 {
-    using engine::Rotulo;
-    switch (r) {
-    case Rotulo::Label1: return Label1;
-    case Rotulo::Label3: return Label3;
-    case Rotulo::Label4: return Label4;
-    case Rotulo::Label5: return Label5;
-    case Rotulo::Label6: return Label6;
-    case Rotulo::Label7: return Label7;
-    case Rotulo::Label8: return Label8;
-    case Rotulo::Label9: return Label9;
-    case Rotulo::Label10: return Label10;
-    case Rotulo::Label11: return Label11;
-    case Rotulo::Label12: return Label12;
-    case Rotulo::Label13: return Label13;
-    case Rotulo::Label14: return Label14;
-    case Rotulo::Label15: return Label15;
-    case Rotulo::Label16: return Label16;
-    case Rotulo::Label17: return Label17;
-    case Rotulo::Label18: return Label18;
-    case Rotulo::Label19: return Label19;
-    case Rotulo::Label20: return Label20;
-    case Rotulo::Label21: return Label21;
-    case Rotulo::Label22: return Label22;
-    case Rotulo::Label23: return Label23;
-    case Rotulo::Label24: return Label24;
-    case Rotulo::Label25: return Label25;
-    case Rotulo::Label26: return Label26;
-    case Rotulo::Label27: return Label27;
-    case Rotulo::Label28: return Label28;
-    }
-    return nullptr;
+    // Each label by its layout name, which the engine keeps with the label.
+    return dynamic_cast<plat::Label*>(find(engine::nomeDoRotulo(r)));
 }
 
 void TForm1::defineLegenda(engine::Rotulo r, const std::string& texto) { rotulo(r)->setCaption(texto); }

@@ -118,11 +118,21 @@ TEST_F(JanelaReal, RefusedTextShowsTheErrorBox)
         }
     });
     fechaCaixas.start(10);
+    // A box that the click above could not close is closed after five
+    // seconds, so the test fails on its checks instead of hanging.
+    QTimer desiste;
+    desiste.setSingleShot(true);
+    QObject::connect(&desiste, &QTimer::timeout, [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* caixa = qobject_cast<QMessageBox*>(w)) caixa->reject();
+    });
+    desiste.start(5000);
 
     qtDe(*Form1->Edit1)->setFocus();
     qtDe(*Form1->Edit1)->end(false);
     QTest::keyClick(qtDe(*Form1->Edit1), Qt::Key_Minus);
     fechaCaixas.stop();
+    desiste.stop();
 
     ASSERT_EQ(vistas.size(), 1u);
     EXPECT_EQ(vistas[0].titulo, "vatrel");

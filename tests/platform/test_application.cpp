@@ -74,15 +74,14 @@ TEST_F(Dispatch, ShowsTheErrorAndTheCallerGoesOn) {
         {[] { throw model::Erro("'abc' is not a valid floating point value"); },
          "'abc' is not a valid floating point value."},
         {[] { throw std::runtime_error("Out of range"); }, "Out of range."},
-        {[] { throw 42; }, ""},  // any text will do; checked below
+        {[] { throw 42; }, "An unexpected error occurred."},  // no text of its own
     };
     for (const Case& c : cases) {
         recorded() = Recorded{};
         dispatch(c.handler);  // returns: the caller goes on
         ASSERT_EQ(recorded().errors.size(), 1u);
         EXPECT_EQ(recorded().errorTitles[0], "Calc");
-        if (!c.shown.empty()) EXPECT_EQ(recorded().errors[0], c.shown);
-        else EXPECT_FALSE(recorded().errors[0].empty());
+        EXPECT_EQ(recorded().errors[0], c.shown);
     }
 
     recorded() = Recorded{};

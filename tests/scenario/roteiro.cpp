@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/janela_calculo.h"
 #include "linha_script.h"
 #include "model/estado_calculo.h"
 #include "model/textos_numericos.h"
@@ -214,8 +215,8 @@ void mostra(const std::vector<std::string>& nomes)
 
 std::vector<std::string> listaDump()
 {
-    std::vector<std::string> nomes = {"Form1.Label1"};
-    for (int k = 3; k <= 28; ++k) nomes.push_back("Form1.Label" + std::to_string(k));
+    std::vector<std::string> nomes;
+    for (const engine::Rotulo r : engine::todosOsRotulos()) nomes.push_back(std::string("Form1.") + engine::nomeDoRotulo(r));
     for (int k : {1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 13, 16, 17}) nomes.push_back("Form1.Edit" + std::to_string(k));
     nomes.insert(nomes.end(), {"Form1.ComboBox1", "Form1.ComboBox1.index"});
     for (int k : {1, 2, 3, 4, 6, 7, 8}) nomes.push_back("Form1.Panel" + std::to_string(k) + ".visible");

@@ -42,11 +42,11 @@ void confereCampos(const CasoCalculo& c, const E& e, const E& antes)
 
 void confereLegendas(const CasoCalculo& c, const J& j)
 {
-    for (const auto& t : c.legendas) EXPECT_EQ(j.legenda(t.rotulo), t.texto) << nomeDoRotulo(t.rotulo);
+    for (const auto& t : c.legendas) EXPECT_EQ(j.legenda(t.rotulo), t.texto) << engine::nomeDoRotulo(t.rotulo);
     if (!c.outrasLegendasMantidas) return;
-    for (R r : todosOsRotulos()) {
+    for (R r : engine::todosOsRotulos()) {
         if (listada(c, r)) continue;
-        EXPECT_EQ(j.legenda(r), kMarcador) << nomeDoRotulo(r) << " was rewritten";
+        EXPECT_EQ(j.legenda(r), kMarcador) << engine::nomeDoRotulo(r) << " was rewritten";
     }
 }
 
@@ -71,7 +71,7 @@ void executaCaso(const CasoCalculo& c, Alcance alcance)
 
     const E antes = e;
     j.execucoesEdit11 = 0;
-    for (R r : todosOsRotulos()) j.legendas[r] = kMarcador;
+    for (R r : engine::todosOsRotulos()) j.legendas[r] = kMarcador;
 
     if (alcance == Alcance::Calcula) j.recalcula();
     else executaSecaoDaOpcao(e, j);

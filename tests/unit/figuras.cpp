@@ -69,23 +69,3 @@ bool campoIgual(const model::EstadoCalculo& a, const model::EstadoCalculo& b, co
     return a.*inteiro == b.*inteiro;
 }
 
-std::string nomeDoRotulo(engine::Rotulo r)
-{
-    static const char* const nomes[] = {
-        "Label1", "Label3", "Label4", "Label5", "Label6", "Label7", "Label8", "Label9", "Label10",
-        "Label11", "Label12", "Label13", "Label14", "Label15", "Label16", "Label17", "Label18",
-        "Label19", "Label20", "Label21", "Label22", "Label23", "Label24", "Label25", "Label26",
-        "Label27", "Label28",
-    };
-    return nomes[static_cast<int>(r)];
-}
-
-const std::vector<engine::Rotulo>& todosOsRotulos()
-{
-    static const std::vector<engine::Rotulo> rotulos = [] {
-        std::vector<engine::Rotulo> v;
-        for (int i = 0; i <= static_cast<int>(engine::Rotulo::Label28); ++i) v.push_back(static_cast<engine::Rotulo>(i));
-        return v;
-    }();
-    return rotulos;
-}

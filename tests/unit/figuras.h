@@ -37,7 +37,3 @@ inline constexpr const char* kMarcador = "<antes>";
 float valorDoCampo(const model::EstadoCalculo& e, std::string_view campo);
 // Whether two states hold the same bits in the named field.
 bool campoIgual(const model::EstadoCalculo& a, const model::EstadoCalculo& b, const model::CampoEstado& campo);
-
-std::string nomeDoRotulo(engine::Rotulo r);
-// Every label that calcula can write, in declaration order.
-const std::vector<engine::Rotulo>& todosOsRotulos();

@@ -1,0 +1,36 @@
+#include "engine/regras_campos.h"
+
+namespace engine {
+
+bool limitaPotDiretaAntena(model::EstadoCalculo& e)
+{
+    if (e.potDiretaAntenaOpc2 <= e.potDiretaTx) return false;
+    e.potDiretaAntenaOpc2 = e.potDiretaTx;
+    return true;
+}
+
+bool limitaPotRefletidaAntena(model::EstadoCalculo& e)
+{
+    if (e.potRefletidaAntenaOpc2 <= e.potDiretaAntenaOpc2) return false;
+    e.potRefletidaAntenaOpc2 = e.potDiretaAntenaOpc2;
+    return true;
+}
+
+bool elevaSwrsOpc2PeloTx(model::EstadoCalculo& e)
+{
+    if (e.swrTxOpc2 < 1.01f) e.swrTxOpc2 = 1.01f;
+    if (e.swrAntenaOpc2 >= e.swrTxOpc2) return false;
+    e.swrAntenaOpc2 = e.swrTxOpc2;
+    return true;
+}
+
+void elevaSwrAntenaOpc2(model::EstadoCalculo& e)
+{
+    if (e.swrAntenaOpc2 < e.swrTxOpc2) e.swrAntenaOpc2 = e.swrTxOpc2;
+}
+
+std::string legendaMaximoOpc2(const std::string& maximo) { return "W     ( Máximo possível: " + maximo + " W )"; }
+
+std::string legendaMaximoOpc1(const std::string& maximo) { return "W    ( Máximo possível: " + maximo + " W )"; }
+
+}  // namespace engine
