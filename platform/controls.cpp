@@ -37,9 +37,10 @@ namespace {
 
 constexpr int kHintDelayMs = 500;     // pointer at rest on a control before its hint shows
 constexpr int kHintDurationMs = 2500;  // how long the hint stays on screen
-constexpr int kVisibleContrast = 40;
+constexpr int kVisibleContrast = 40;   // grey levels between a line and what it is drawn on, to be seen at once
 constexpr int kFrameLookIntervalMs = 20;  // how often a new window's frame is looked for
-constexpr int kFrameLookTries = 100;      // for two seconds at most (no window manager: no frame)   // grey levels between a line and what it is drawn on, to be seen at once
+constexpr int kFrameLookTries = 100;      // for two seconds at most (no window manager: no frame)
+constexpr int kLargestFrame = 200;        // pixels: no window manager draws a wider side
 constexpr const char* kCompactSpacing = "plat_compactSpacing";  // gap after a radio button, in pixels
 
 // The look the layouts were drawn for, on every desktop: titles in the frame
@@ -180,7 +181,16 @@ QMargins frameMargins(const QWidget& w, const QWidget* reference, bool* guessed)
         const QRect inner = x.geometry();
         const QMargins known(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
                              outer.bottom() - inner.bottom());
-        return known.isNull() ? x11FrameExtents(x) : known;
+        // While the window manager takes a window in, Qt can briefly pair
+        // the frame of one moment with the client area of another: a frame
+        // of negative or outlandish widths is no frame.
+        const auto plausible = [](const QMargins& m) {
+            return std::min({m.left(), m.top(), m.right(), m.bottom()}) >= 0 &&
+                   std::max({m.left(), m.top(), m.right(), m.bottom()}) <= kLargestFrame;
+        };
+        if (!known.isNull() && plausible(known)) return known;
+        const QMargins read = x11FrameExtents(x);
+        return plausible(read) ? read : QMargins();
     };
     const QMargins own = margins(w);
     *guessed = own.isNull();
