@@ -11,16 +11,6 @@ source "$(dirname "${BASH_SOURCE[0]}")/sessao.sh"
 inicia_sessao
 inicia_programa LANG=pt_BR.UTF-8 LC_ALL=pt_BR.UTF-8
 
-# The box is titled with the application title: the program file's name up to
-# its first ".", the letters after the first in lower case.
-nome=$(basename "$PROGRAMA")
-nome=${nome%%.*}
-resto=${nome:1}
-TITULO="${nome:0:1}${resto,,}"
-
-resultados() { captura "$PRINCIPAL" "$1" 0 264 761 241; }  # GroupBox1
-resultados_mudaram() { resultados "$PASTA/.agora.png" && (($(pixels_diferentes "$1" "$PASTA/.agora.png") > 0)); }
-
 foco_na_principal() { [[ $(xdotool getwindowfocus 2>/dev/null) == "$PRINCIPAL" ]]; }
 
 clica "$PRINCIPAL" 140 135  # into Edit2

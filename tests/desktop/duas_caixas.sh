@@ -9,14 +9,6 @@ source "$(dirname "${BASH_SOURCE[0]}")/sessao.sh"
 inicia_sessao
 inicia_programa LANG=pt_BR.UTF-8 LC_ALL=pt_BR.UTF-8
 
-nome=$(basename "$PROGRAMA")
-nome=${nome%%.*}
-resto=${nome:1}
-TITULO="${nome:0:1}${resto,,}"
-
-resultados() { captura "$PRINCIPAL" "$1" 0 264 761 241; }
-resultados_mudaram() { resultados "$PASTA/.agora.png" && (($(pixels_diferentes "$1" "$PASTA/.agora.png") > 0)); }
-
 # Option 1 (the middle item of RadioGroup1, 224, 8, 529 x 161), then its
 # alternative 1 (the lower item of RadioGroup3, 560, 64, 185 x 49).
 clica "$PRINCIPAL" 300 92

@@ -20,11 +20,6 @@ fixed="Liberation Mono,10,-1,5,400,0,0,0,0,0,0,0,0,0,0,1"
 general="Liberation Serif,10,-1,5,400,0,0,0,0,0,0,0,0,0,0,1"
 EOF
 
-nome=$(basename "$PROGRAMA")
-nome=${nome%%.*}
-resto=${nome:1}
-TITULO="${nome:0:1}${resto,,}"
-
 # Grabs a window's client area once it has settled, with the field that holds
 # the blinking text cursor (LEFT TOP WIDTH HEIGHT, if any) painted over.
 grava() {

@@ -8,14 +8,6 @@ source "$(dirname "${BASH_SOURCE[0]}")/sessao.sh"
 inicia_sessao
 inicia_programa LANG=ar_EG.UTF-8 LC_ALL=ar_EG.UTF-8
 
-nome=$(basename "$PROGRAMA")
-nome=${nome%%.*}
-resto=${nome:1}
-TITULO="${nome:0:1}${resto,,}"
-
-resultados() { captura "$PRINCIPAL" "$1" 0 264 761 241; }
-resultados_mudaram() { resultados "$PASTA/.agora.png" && (($(pixels_diferentes "$1" "$PASTA/.agora.png") > 0)); }
-
 clica "$PRINCIPAL" 140 55
 afasta_ponteiro
 visto=$(texto_do_campo)

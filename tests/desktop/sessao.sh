@@ -9,6 +9,11 @@
 set -uo pipefail
 
 PROGRAMA=${1:?program file}
+# The application title, which the error box carries: the program file's
+# name up to its first ".", the letters after the first in lower case.
+TITULO=$(basename "$PROGRAMA")
+TITULO=${TITULO%%.*}
+TITULO="${TITULO:0:1}$(tr '[:upper:]' '[:lower:]' <<<"${TITULO:1}")"
 PASTA=${2:?work directory}
 PASTA_DE_TESTES=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
@@ -269,6 +274,11 @@ captura() {
 }
 
 # Number of pixels that differ between two pictures of one size.
+# A grab of the main window's results area (GroupBox1), and whether it
+# differs from an earlier one.
+resultados() { captura "$PRINCIPAL" "$1" 0 264 761 241; }
+resultados_mudaram() { resultados "$PASTA/.agora.png" && (($(pixels_diferentes "$1" "$PASTA/.agora.png") > 0)); }
+
 pixels_diferentes() { compare -metric AE "$1" "$2" null: 2>&1 | awk '{ print int($1) }'; }
 
 # Waits until two grabs of a window a moment apart agree (a blinking text
