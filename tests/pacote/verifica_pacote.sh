@@ -60,7 +60,9 @@ como=()
 if [ "$(id -u)" = 0 ]; then
   como=(setpriv --reuid=nobody --regid=nogroup --clear-groups env HOME="$saida")
 fi
-"${como[@]}" lintian --fail-on warning "$pacote" || falha "lintian (status $?)"
+# From the package's own folder: the user it runs as may not enter the
+# folder the test was started in (a build under /root).
+(cd "$(dirname "$pacote")" && "${como[@]}" lintian --fail-on warning "$pacote") || falha "lintian (status $?)"
 
 echo "== desktop-file-validate"
 relato=$(desktop-file-validate "$raiz/usr/share/applications/$id.desktop" 2>&1)
