@@ -85,10 +85,7 @@ void Form::setCaption(const std::string& caption) { peerAs<FormPeer>().setCaptio
 std::string Form::caption() const { return peerAs<FormPeer>().caption(); }
 void Form::setClientSize(int width, int height) { peerAs<FormPeer>().setClientSize(width, height); }
 
-void Form::setMainWindow(bool isMain) {
-    isMain_ = isMain;
-    peerAs<FormPeer>().setMainWindow(isMain);
-}
+void Form::setMainWindow(bool isMain) { peerAs<FormPeer>().setMainWindow(isMain); }
 
 void Form::showModeless() { peerAs<FormPeer>().showModeless(); }
 void Form::close() { peerAs<FormPeer>().close(); }

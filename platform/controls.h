@@ -95,7 +95,6 @@ public:
     // The client area; a dialog frame cannot be resized.
     void setClientSize(int width, int height);
     void setMainWindow(bool isMain);
-    bool isMainWindow() const { return isMain_; }
     // Modeless show: returns at once and brings the window to the front.
     void showModeless();
     // What the title bar's close button does.
@@ -106,9 +105,6 @@ public:
     void placeOnFirstShow(int x, int y);
     // Keyboard focus moves through these in this order.
     void setTabOrder(const std::vector<Control*>& order);
-
-private:
-    bool isMain_ = false;
 };
 
 // One-line text field. onChange runs synchronously whenever the text changes:

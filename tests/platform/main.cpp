@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFontInfo>
 #include <QTest>
@@ -13,6 +14,17 @@
 Recorded& recorded() {
     static Recorded r;
     return r;
+}
+
+ErrorBoxCloser::ErrorBoxCloser(std::function<void(QMessageBox&)> look) {
+    timer_.setInterval(10);
+    QObject::connect(&timer_, &QTimer::timeout, [look = std::move(look)] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || !box->isVisible()) return;
+        if (look) look(*box);
+        box->button(QMessageBox::Ok)->click();
+    });
+    timer_.start();
 }
 
 void showActive(plat::Form& window) {

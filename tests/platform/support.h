@@ -9,7 +9,10 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
 #include <QWidget>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,6 +34,16 @@ void installRecorders();
 class PlatformTest : public ::testing::Test {
 protected:
     void SetUp() override { recorded() = Recorded{}; }
+};
+
+// While it lives, the error box is looked at once it is up (by look, when
+// given) and then closed by its OK button, as the user would.
+class ErrorBoxCloser {
+public:
+    explicit ErrorBoxCloser(std::function<void(QMessageBox&)> look = {});
+
+private:
+    QTimer timer_;
 };
 
 // Shows a top-level window and waits until it is the active window.

@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
+#include <memory>
 #include <stdexcept>
 
 #include "model/erro.h"
@@ -117,18 +118,11 @@ TEST_F(Dispatch, ServicesFromTheApplication) {
     int otherBeeps = 0;
     Application::instance().setServices({nullptr, [&] { ++otherBeeps; }, nullptr});
     QString shown;
-    QTimer closeBox;
-    closeBox.setInterval(10);
-    QObject::connect(&closeBox, &QTimer::timeout, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            shown = box->text();
-            box->button(QMessageBox::Ok)->click();
-        }
-    });
-    closeBox.start();
-    Application::instance().beep();
-    Application::instance().showError("x");
-    closeBox.stop();
+    {
+        const ErrorBoxCloser closeBox([&](QMessageBox& box) { shown = box.text(); });
+        Application::instance().beep();
+        Application::instance().showError("x");
+    }
     installRecorders();
     EXPECT_EQ(otherBeeps, 1);
     EXPECT_EQ(recorded().beeps, 1);
@@ -143,20 +137,14 @@ TEST(DefaultErrorBox, ModalStopIconOneOkButtonTitledWithTheApplication) {
     Qt::WindowModality modality = Qt::NonModal;
     bool found = false;
     // Looks at the box once it is up, then closes it as the user would.
-    QTimer look;
-    look.setInterval(10);
-    QObject::connect(&look, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr || !box->isVisible()) return;
+    auto look = std::make_unique<ErrorBoxCloser>([&](QMessageBox& box) {
         found = true;
-        title = box->windowTitle();
-        text = box->text();
-        icon = box->icon();
-        buttons = box->standardButtons();
-        modality = box->windowModality();
-        box->button(QMessageBox::Ok)->click();
+        title = box.windowTitle();
+        text = box.text();
+        icon = box.icon();
+        buttons = box.standardButtons();
+        modality = box.windowModality();
     });
-    look.start();
     QPointer<QTimer> giveUp = new QTimer;  // never leave the test hanging on an open box
     giveUp->setSingleShot(true);
     QObject::connect(giveUp, &QTimer::timeout, [] {
@@ -166,7 +154,7 @@ TEST(DefaultErrorBox, ModalStopIconOneOkButtonTitledWithTheApplication) {
     giveUp->start(5000);
 
     plat::qt::services().showErrorBox("Calc", "Floating point overflow.");
-    look.stop();
+    look.reset();
     delete giveUp;
 
     ASSERT_TRUE(found);

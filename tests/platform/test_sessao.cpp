@@ -49,16 +49,7 @@ TEST(Session, ClosingTheErrorBoxLeavesTheProgramRunning) {
 
     bool boxSeen = false;
     bool wentOn = false;
-    // The box closed as the user would, by its OK button.
-    QTimer closeBox;
-    closeBox.setInterval(10);
-    QObject::connect(&closeBox, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr || !box->isVisible()) return;
-        boxSeen = true;
-        box->button(QMessageBox::Ok)->click();
-    });
-    closeBox.start();
+    const ErrorBoxCloser closeBox([&](QMessageBox&) { boxSeen = true; });
     QTimer::singleShot(0, [] { plat::qt::services().showErrorBox("vatrel", "'0.' is not a valid floating point value."); });
     // Runs only if the event loop outlived the box; then the user closes the
     // main window, which ends the program.
