@@ -9,10 +9,6 @@
 #include "platform/application.h"
 #include "platform/controls.h"
 #include "platform/qt/toolkit.h"
-#include "ui/Unit1.h"
-#include "ui/Unit2.h"
-#include "ui/Unit3.h"
-#include "ui/Unit4.h"
 
 // The icons live in this static library; naming the resource keeps the
 // linker from dropping it. Q_INIT_RESOURCE must be used outside a namespace.
@@ -54,27 +50,6 @@ void preparaAplicacao(QApplication& aplicacao, const char* caminhoDoPrograma)
     QApplication::setWindowIcon(icone);
     leSeparadorDoLocal();
     aplicacao.installEventFilter(new ObservadorDoLocal(&aplicacao));
-}
-
-void criaJanelas()
-{
-    Form1 = new TForm1();
-    plat::dispatch([] { Form1->FormCreate(); });
-    Form2 = new TForm2();
-    Form3 = new TForm3();
-    Form4 = new TForm4();
-}
-
-void destroiJanelas()
-{
-    delete Form4;
-    Form4 = nullptr;
-    delete Form3;
-    Form3 = nullptr;
-    delete Form2;
-    Form2 = nullptr;
-    delete Form1;
-    Form1 = nullptr;
 }
 
 }  // namespace app

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/janelas.h"
+
 class QApplication;
 
 namespace app {
@@ -11,12 +13,5 @@ void preparaAplicacao(QApplication& aplicacao, const char* caminhoDoPrograma);
 
 // Reads the decimal separator from the user's locale.
 void leSeparadorDoLocal();
-
-// Creates the four windows in their order; creating the main window runs
-// FormCreate, so every result is filled in before it is first shown.
-void criaJanelas();
-
-// Destroys the windows when the event loop has ended, the last created first.
-void destroiJanelas();
 
 }  // namespace app

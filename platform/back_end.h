@@ -93,6 +93,12 @@ public:
 
 class SpeedButtonPeer : public ControlPeer {};
 
+// Where a radio group's items go, in its own pixels: one column below the
+// title line, the height shared equally among the items, what does not divide
+// evenly split above and below them; each item starts 8 px from the left and
+// reaches 2 px short of the right edge. titleHeight is the font's line height.
+std::vector<Rect> radioItemPlaces(int width, int height, int titleHeight, int count);
+
 // The keys a script can press in a field, as the keyboard delivers them.
 enum class Key { Backspace, Enter, Escape, Space, CtrlC, CtrlV, CtrlX };
 

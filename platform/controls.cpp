@@ -1,5 +1,6 @@
 #include "platform/controls.h"
 
+#include <algorithm>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -202,6 +203,20 @@ void ComboBox::setInitialText(const std::string& text) {
 
 SpeedButton::SpeedButton(Control& parent, const std::string& caption) : Control(&parent) {
     attach(toolkit().createSpeedButton(*this, parent.peer(), caption));
+}
+
+// ---------------------------------------------------------------------------
+// RadioGroup's items
+
+std::vector<Rect> radioItemPlaces(int width, int height, int titleHeight, int count) {
+    std::vector<Rect> places;
+    if (count <= 0) return places;
+    const int room = std::max(height - titleHeight - 5, 0);
+    const int itemHeight = room / count;
+    const int firstTop = titleHeight + 1 + (room % count) / 2;
+    const int itemWidth = std::max(width - 10, 0);
+    for (int i = 0; i < count; ++i) places.push_back({8, firstTop + i * itemHeight, itemWidth, itemHeight});
+    return places;
 }
 
 // ---------------------------------------------------------------------------

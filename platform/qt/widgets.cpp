@@ -517,18 +517,11 @@ void RadioGroupWidget::changeEvent(QEvent* e) {
 }
 
 void RadioGroupWidget::layoutItems() {
-    // One column. The height below the title line is shared equally among
-    // the items, what does not divide evenly split above and below them;
-    // each item starts 8 px from the left and reaches 2 px short of the
-    // right edge.
-    const int n = static_cast<int>(items_.size());
-    if (n == 0) return;
-    const int titleHeight = fontMetrics().height();
-    const int room = std::max(height() - titleHeight - 5, 0);
-    const int itemHeight = room / n;
-    const int firstTop = titleHeight + 1 + (room % n) / 2;
-    const int itemWidth = std::max(width() - 10, 0);
-    for (int i = 0; i < n; ++i) items_[static_cast<std::size_t>(i)]->setGeometry(8, firstTop + i * itemHeight, itemWidth, itemHeight);
+    const std::vector<Rect> places = radioItemPlaces(width(), height(), fontMetrics().height(), static_cast<int>(items_.size()));
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        const Rect& r = places[i];
+        items_[i]->setGeometry(r.left, r.top, r.width, r.height);
+    }
 }
 
 // ---------------------------------------------------------------------------

@@ -4,6 +4,9 @@
 # example pt_BR.UTF-8) the runner runs in that locale, which must be installed:
 # a missing one would leave the "C" locale in force and prove nothing.
 cmake_minimum_required(VERSION 3.25)
+# EMULATOR, when set, is the command (words joined by "|") that runs RUNNER:
+# Wine for the Windows runner.
+string(REPLACE "|" ";" emulator "${EMULATOR}")
 if(DEFINED LOCALE)
   execute_process(COMMAND locale -a OUTPUT_VARIABLE installed RESULT_VARIABLE locale_rc)
   string(TOLOWER "${LOCALE}" wanted)
@@ -19,7 +22,7 @@ if(DEFINED LOCALE)
 endif()
 
 string(REGEX REPLACE "\\.scn$" ".out" expected_file "${SCRIPT}")
-execute_process(COMMAND "${RUNNER}" "${SCRIPT}"
+execute_process(COMMAND ${emulator} "${RUNNER}" "${SCRIPT}"
                 OUTPUT_VARIABLE actual ERROR_VARIABLE errors RESULT_VARIABLE rc)
 file(READ "${expected_file}" expected)
 set(expected_rc 0)

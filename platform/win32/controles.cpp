@@ -1,0 +1,669 @@
+#include <windows.h>
+// After windows.h, which they build on:
+#include <commctrl.h>
+#include <uxtheme.h>
+#include <vssym32.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <stdexcept>
+
+#include "platform/win32/interno.h"
+#include "platform/win32/janela.h"
+#include "platform/win32/texto.h"
+
+namespace plat::win32 {
+
+namespace {
+
+// Where a window keeps the node that made it: a property, so that a window
+// we did not make (a list's own field) has none.
+constexpr const wchar_t* kNodeProperty = L"VatrelNode";
+
+constexpr UINT_PTR kSubclassId = 1;
+
+std::wstring windowText(HWND hwnd)
+{
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(hwnd)) + 1, L'\0');
+    const int n = GetWindowTextW(hwnd, text.data(), static_cast<int>(text.size()));
+    text.resize(static_cast<std::size_t>(n > 0 ? n : 0));
+    return text;
+}
+
+// The size a caption takes in the window's font at its dpi, in layout pixels.
+SIZE captionSize(const Node& node, const std::wstring& caption, bool bold, bool underline)
+{
+    const SIZE s = textExtent(caption, programFont(node.dpi(), bold, underline));
+    return {MulDiv(s.cx, 96, node.dpi()), MulDiv(s.cy, 96, node.dpi())};
+}
+
+// The lowered bevel: dark at the top and left, light at the bottom and
+// right. Where the light edge would hardly differ from the background (white
+// on a pale colour), it takes the tone between the two, so that the box
+// reads as closed on all four sides.
+void drawLoweredBevel(HDC dc, const RECT& r, COLORREF background)
+{
+    const COLORREF dark = GetSysColor(COLOR_BTNSHADOW);
+    COLORREF light = GetSysColor(COLOR_BTNHIGHLIGHT);
+    auto grey = [](COLORREF c) { return (299 * GetRValue(c) + 587 * GetGValue(c) + 114 * GetBValue(c)) / 1000; };
+    if (std::abs(grey(light) - grey(background)) < 40)
+        light = RGB((GetRValue(light) + GetRValue(dark)) / 2, (GetGValue(light) + GetGValue(dark)) / 2,
+                    (GetBValue(light) + GetBValue(dark)) / 2);
+    auto line = [dc](COLORREF c, int x0, int y0, int x1, int y1) {
+        HPEN pen = CreatePen(PS_SOLID, 1, c);
+        HGDIOBJ old = SelectObject(dc, pen);
+        MoveToEx(dc, x0, y0, nullptr);
+        LineTo(dc, x1, y1);
+        SelectObject(dc, old);
+        DeleteObject(pen);
+    };
+    line(dark, r.left, r.bottom - 1, r.left, r.top);
+    line(dark, r.left, r.top, r.right - 1, r.top);
+    line(light, r.right - 1, r.top, r.right - 1, r.bottom - 1);
+    line(light, r.right - 1, r.bottom - 1, r.left - 1, r.bottom - 1);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Node
+
+Node::~Node()
+{
+    if (hwnd_ != nullptr) {
+        RemovePropW(hwnd_, kNodeProperty);
+        DestroyWindow(hwnd_);
+    }
+}
+
+Node* Node::of(HWND hwnd)
+{
+    return hwnd != nullptr ? static_cast<Node*>(GetPropW(hwnd, kNodeProperty)) : nullptr;
+}
+
+Node* Node::parentNode() const
+{
+    if ((GetWindowLongW(hwnd_, GWL_STYLE) & WS_CHILD) == 0) return nullptr;
+    return of(GetParent(hwnd_));
+}
+
+int Node::dpi() const
+{
+    const UINT d = GetDpiForWindow(hwnd_);
+    return d != 0 ? static_cast<int>(d) : 96;
+}
+
+int Node::scaled(int layoutPixels) const { return MulDiv(layoutPixels, dpi(), 96); }
+
+std::optional<LRESULT> Node::handle(UINT, WPARAM, LPARAM) { return std::nullopt; }
+
+std::optional<LRESULT> Node::colours(HDC dc)
+{
+    // Captions, radio items and buttons are drawn on their parent's
+    // background in their own colour or the parent's caption colour.
+    Node* parent = parentNode();
+    if (parent == nullptr) return std::nullopt;
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, textColour_ ? colorRef(*textColour_) : parent->captionColour());
+    return reinterpret_cast<LRESULT>(parent->background());
+}
+
+HBRUSH Node::background() const
+{
+    const Node* parent = parentNode();
+    return parent != nullptr ? parent->background() : GetSysColorBrush(COLOR_BTNFACE);
+}
+
+COLORREF Node::captionColour() const
+{
+    const Node* parent = parentNode();
+    return parent != nullptr ? parent->captionColour() : GetSysColor(COLOR_BTNTEXT);
+}
+
+void Node::applyLayout()
+{
+    applyFont();
+    moveTo(rect_);
+}
+
+void Node::create(const wchar_t* windowClass, const std::wstring& text, DWORD style, DWORD exStyle, HWND parent)
+{
+    HWND hwnd = CreateWindowExW(exStyle, windowClass, text.c_str(), style, 0, 0, 0, 0, parent, nullptr,
+                                programInstance(), this);
+    if (hwnd == nullptr) throw std::runtime_error("the system could not create a window");
+    adopt(hwnd);
+    if ((style & WS_CHILD) != 0) {
+        // A control made later lies over the ones made before it, as the
+        // layouts were drawn: a frame first, what sits on it after.
+        SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    }
+}
+
+void Node::adopt(HWND hwnd)
+{
+    hwnd_ = hwnd;
+    SetPropW(hwnd, kNodeProperty, this);
+}
+
+void Node::applyFont() { SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(programFont(dpi(), bold_, underline_)), TRUE); }
+
+void Node::moveTo(const Rect& r)
+{
+    SetWindowPos(hwnd_, nullptr, scaled(r.left), scaled(r.top), scaled(r.width), scaled(r.height),
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+LRESULT CALLBACK containerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    // No exception may leave a window procedure: the system's code between
+    // here and the message loop cannot pass it on.
+    try {
+        if (message == WM_NCCREATE) {
+            auto* node = static_cast<Node*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+            if (node != nullptr) node->adopt(hwnd);
+        }
+        if (Node* node = Node::of(hwnd)) {
+            if (const std::optional<LRESULT> done = node->handle(message, wParam, lParam)) return *done;
+        }
+    } catch (...) {
+    }
+    return DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
+// ---------------------------------------------------------------------------
+// Window
+
+template <typename Peer>
+bool Window<Peer>::isEnabled() const
+{
+    // Usable when it and every parent up to its form are enabled; a form
+    // that an error box keeps disabled for a moment still counts as enabled.
+    for (HWND w = hwnd(); w != nullptr && (GetWindowLongW(w, GWL_STYLE) & WS_CHILD) != 0; w = GetParent(w))
+        if (!IsWindowEnabled(w)) return false;
+    return true;
+}
+
+template <typename Peer>
+void Window<Peer>::setHint(const std::string& hint)
+{
+    auto* form = dynamic_cast<FormWindow*>(Node::of(GetAncestor(hwnd(), GA_ROOT)));
+    if (form == nullptr) return;
+    std::wstring text = wide(hint);
+    // The control and the windows inside it (a radio group's items, the
+    // list's field) all show the hint.
+    std::vector<HWND> targets{hwnd()};
+    for (HWND child = GetWindow(hwnd(), GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT))
+        targets.push_back(child);
+    for (HWND target : targets) {
+        TOOLINFOW tool{};
+        tool.cbSize = sizeof tool;
+        tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+        tool.hwnd = form->hwnd();
+        tool.uId = reinterpret_cast<UINT_PTR>(target);
+        tool.lpszText = text.data();
+        SendMessageW(form->hintWindow(), TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+        if (!text.empty()) SendMessageW(form->hintWindow(), TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Container
+
+template <typename Peer>
+std::optional<LRESULT> Container<Peer>::handle(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_COMMAND:
+        if (Node* child = Node::of(reinterpret_cast<HWND>(lParam))) {
+            child->notified(HIWORD(wParam));
+            return 0;
+        }
+        // A radio item is a window of its group's own, not a node.
+        if (auto* group = dynamic_cast<RadioGroupWindow*>(this); group != nullptr && HIWORD(wParam) == BN_CLICKED) {
+            for (int i = 0; i < group->count(); ++i)
+                if (group->item(i) == reinterpret_cast<HWND>(lParam)) group->itemClicked(i);
+            return 0;
+        }
+        return std::nullopt;
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN: {
+        auto* dc = reinterpret_cast<HDC>(wParam);
+        if (Node* child = Node::of(reinterpret_cast<HWND>(lParam))) return child->colours(dc);
+        // The radio items: the group's captions on the group's background.
+        SetBkMode(dc, TRANSPARENT);
+        SetTextColor(dc, this->captionColour());
+        return reinterpret_cast<LRESULT>(this->background());
+    }
+    case WM_ERASEBKGND:
+    case WM_PRINTCLIENT: {
+        auto* dc = reinterpret_cast<HDC>(wParam);
+        RECT r;
+        GetClientRect(this->hwnd(), &r);
+        FillRect(dc, &r, this->background());
+        if (message == WM_PRINTCLIENT) paint(dc);
+        return 1;
+    }
+    case WM_PAINT: {
+        PAINTSTRUCT ps;
+        HDC dc = BeginPaint(this->hwnd(), &ps);
+        paint(dc);
+        EndPaint(this->hwnd(), &ps);
+        return 0;
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
+template <typename Peer>
+void Container<Peer>::paint(HDC)
+{
+}
+
+// ---------------------------------------------------------------------------
+// Edit
+
+EditWindow::EditWindow(Edit& owner, Node& parent) : owner_(owner)
+{
+    create(L"EDIT", L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE,
+           parent.hwnd());
+    SendMessageW(hwnd(), EM_SETLIMITTEXT, 0, 0);  // as long as the system allows: nothing typed or pasted is cut
+    SetWindowSubclass(hwnd(), keyboardProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
+}
+
+std::string EditWindow::text() const { return narrow(windowText(hwnd())); }
+
+void EditWindow::setTextQuietly(const std::string& text)
+{
+    quiet_ = true;
+    SetWindowTextW(hwnd(), wide(text).c_str());
+    quiet_ = false;
+    last_ = this->text();
+}
+
+void EditWindow::notified(WORD code)
+{
+    if (code != EN_CHANGE || quiet_) return;
+    std::string now = text();
+    if (now == last_) return;  // an edit that left the text as it was
+    last_ = std::move(now);
+    report::edited(owner_);
+}
+
+std::optional<LRESULT> EditWindow::colours(HDC) { return std::nullopt; }
+
+LRESULT CALLBACK EditWindow::keyboardProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                          DWORD_PTR self)
+{
+    try {
+        if (message == WM_CHAR) return reinterpret_cast<EditWindow*>(self)->typed(wParam, lParam);
+        if (message == WM_NCDESTROY) RemoveWindowSubclass(hwnd, keyboardProc, kSubclassId);
+    } catch (...) {
+        return 0;
+    }
+    return DefSubclassProc(hwnd, message, wParam, lParam);
+}
+
+LRESULT EditWindow::typed(WPARAM unit, LPARAM lParam)
+{
+    const auto u = static_cast<wchar_t>(unit);
+    // A character beyond the first plane arrives in two halves.
+    if (u >= 0xD800 && u <= 0xDBFF) {
+        highSurrogate_ = u;
+        return 0;
+    }
+    char32_t c = u;
+    if (u >= 0xDC00 && u <= 0xDFFF) {
+        if (highSurrogate_ == 0) return 0;
+        c = 0x10000 + ((static_cast<char32_t>(highSurrogate_) - 0xD800) << 10) + (u - 0xDC00);
+    }
+    highSurrogate_ = 0;
+
+    std::u32string characters(1, c);
+    if (report::hasKeyFilter(owner_)) {
+        if (const std::optional<std::u32string> kept = report::typed(owner_, characters)) characters = *kept;
+    }
+    for (const char32_t k : characters) {
+        // Enter, Escape and the like type nothing in a one-line field; the
+        // system's field would beep at them. Backspace and the clipboard and
+        // undo keys (Ctrl+A, C, V, X, Z) do their work.
+        const bool editingKey = k == 1 || k == 3 || k == 8 || k == 22 || k == 24 || k == 26;
+        if ((k < 0x20 && !editingKey) || k == 0x7F) continue;
+        for (const wchar_t w : unitsOf(k)) DefSubclassProc(hwnd(), WM_CHAR, w, lParam);
+    }
+    return 0;
+}
+
+// ---------------------------------------------------------------------------
+// StaticText, Label
+
+StaticTextWindow::StaticTextWindow(StaticText& owner, Node& parent, const std::string& caption)
+    : owner_(owner), caption_(caption)
+{
+    create(L"STATIC", wide(caption), WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | SS_LEFTNOWORDWRAP | SS_NOPREFIX | SS_NOTIFY,
+           0, parent.hwnd());
+}
+
+void StaticTextWindow::placeFitting(const Rect& r)
+{
+    rect_ = r;
+    applyLayout();
+}
+
+void StaticTextWindow::applyLayout()
+{
+    // The caption's own width, the layout's height: the font is the one the
+    // layout was drawn with, so the caption fits the width it was given.
+    applyFont();
+    rect_.width = captionSize(*this, wide(caption_), bold_, underline_).cx;
+    moveTo(rect_);
+}
+
+void StaticTextWindow::notified(WORD code)
+{
+    if (code == STN_CLICKED) report::clicked(owner_);
+}
+
+LabelWindow::LabelWindow(Node& parent, const std::string& caption, bool bold) : caption_(caption)
+{
+    bold_ = bold;
+    create(L"STATIC", wide(caption), WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | SS_LEFTNOWORDWRAP | SS_NOPREFIX | SS_NOTIFY,
+           0, parent.hwnd());
+}
+
+void LabelWindow::setCaption(const std::string& caption)
+{
+    if (caption == caption_) return;
+    caption_ = caption;
+    SetWindowTextW(hwnd(), wide(caption).c_str());
+    applyLayout();
+}
+
+void LabelWindow::applyLayout()
+{
+    // A label keeps its corner and takes its caption's size.
+    applyFont();
+    const SIZE s = captionSize(*this, wide(caption_), bold_, underline_);
+    rect_.width = s.cx;
+    rect_.height = s.cy;
+    moveTo(rect_);
+    InvalidateRect(hwnd(), nullptr, TRUE);
+}
+
+// ---------------------------------------------------------------------------
+// Panel
+
+PanelWindow::PanelWindow(Node& parent, bool loweredBevel) : loweredBevel_(loweredBevel)
+{
+    create(kContainerClass, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, WS_EX_CONTROLPARENT,
+           parent.hwnd());
+}
+
+PanelWindow::~PanelWindow()
+{
+    if (brush_ != nullptr) DeleteObject(brush_);
+}
+
+void PanelWindow::setBackground(Colour colour)
+{
+    colour_ = colour;
+    if (brush_ != nullptr) DeleteObject(brush_);
+    brush_ = CreateSolidBrush(colorRef(colour));
+    RedrawWindow(hwnd(), nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE | RDW_ALLCHILDREN);
+}
+
+HBRUSH PanelWindow::background() const { return brush_ != nullptr ? brush_ : Node::background(); }
+
+COLORREF PanelWindow::captionColour() const
+{
+    // Black or white, whichever reads on the panel's own colour.
+    if (colour_) return colour_->isLight() ? RGB(0, 0, 0) : RGB(255, 255, 255);
+    return Node::captionColour();
+}
+
+void PanelWindow::paint(HDC dc)
+{
+    if (!loweredBevel_) return;
+    RECT r;
+    GetClientRect(hwnd(), &r);
+    LOGBRUSH b{};
+    GetObjectW(background(), sizeof b, &b);
+    drawLoweredBevel(dc, r, b.lbColor);
+}
+
+// ---------------------------------------------------------------------------
+// GroupBox and RadioGroup frames
+
+template <typename Peer>
+Framed<Peer>::Framed(Node& parent, const std::string& title) : title_(wide(title))
+{
+    this->create(kContainerClass, title_, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN,
+                 WS_EX_CONTROLPARENT, parent.hwnd());
+}
+
+template <typename Peer>
+int Framed<Peer>::titleHeight() const
+{
+    HDC dc = GetDC(this->hwnd());
+    HGDIOBJ old = SelectObject(dc, programFont(this->dpi(), false, false));
+    TEXTMETRICW tm{};
+    GetTextMetricsW(dc, &tm);
+    SelectObject(dc, old);
+    ReleaseDC(this->hwnd(), dc);
+    return tm.tmHeight;
+}
+
+template <typename Peer>
+void Framed<Peer>::paint(HDC dc)
+{
+    // The frame's top line runs through the middle of the title, titled or
+    // not, so that frames laid out one over another line up.
+    RECT frame;
+    GetClientRect(this->hwnd(), &frame);
+    frame.top += titleHeight() / 2;
+    const bool enabled = IsWindowEnabled(this->hwnd()) != FALSE;
+    HTHEME theme = themed() ? OpenThemeData(this->hwnd(), L"BUTTON") : nullptr;
+    COLORREF titleColour = enabled ? this->captionColour() : GetSysColor(COLOR_GRAYTEXT);
+    if (theme != nullptr) {
+        const int state = enabled ? GBS_NORMAL : GBS_DISABLED;
+        DrawThemeBackground(theme, dc, BP_GROUPBOX, state, &frame, nullptr);
+        GetThemeColor(theme, BP_GROUPBOX, state, TMT_TEXTCOLOR, &titleColour);
+        CloseThemeData(theme);
+    } else {
+        DrawEdge(dc, &frame, EDGE_ETCHED, BF_RECT);
+    }
+    if (title_.empty()) return;
+    HGDIOBJ old = SelectObject(dc, programFont(this->dpi(), false, false));
+    RECT text{this->scaled(8), 0, 0, 0};
+    DrawTextW(dc, title_.c_str(), static_cast<int>(title_.size()), &text, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+    FillRect(dc, &text, this->background());
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, titleColour);
+    DrawTextW(dc, title_.c_str(), static_cast<int>(title_.size()), &text, DT_SINGLELINE | DT_NOPREFIX);
+    SelectObject(dc, old);
+}
+
+RadioGroupWindow::RadioGroupWindow(RadioGroup& owner, Node& parent, const std::string& title,
+                                   const std::vector<std::string>& items)
+    : Framed(parent, title), owner_(owner)
+{
+    bool first = true;
+    for (const std::string& item : items) {
+        // The first item starts the group and is its tab stop.
+        const DWORD style = WS_CHILD | WS_VISIBLE | BS_AUTORADIOBUTTON | (first ? WS_GROUP | WS_TABSTOP : 0);
+        HWND button = CreateWindowExW(0, L"BUTTON", wide(item).c_str(), style, 0, 0, 0, 0, hwnd(), nullptr,
+                                      programInstance(), nullptr);
+        if (button == nullptr) throw std::runtime_error("the system could not create a window");
+        items_.push_back(button);
+        first = false;
+    }
+}
+
+void RadioGroupWindow::checkQuietly(int index)
+{
+    for (int i = 0; i < count(); ++i)
+        SendMessageW(items_[static_cast<std::size_t>(i)], BM_SETCHECK, i == index ? BST_CHECKED : BST_UNCHECKED, 0);
+}
+
+void RadioGroupWindow::setEnabled(bool enabled)
+{
+    // The items grey with their group, as the frame's title does.
+    EnableWindow(hwnd(), enabled);
+    for (HWND item : items_) EnableWindow(item, enabled);
+    InvalidateRect(hwnd(), nullptr, TRUE);
+}
+
+void RadioGroupWindow::applyLayout()
+{
+    Node::applyLayout();
+    HFONT font = programFont(dpi(), false, false);
+    RECT client;
+    GetClientRect(hwnd(), &client);
+    const std::vector<Rect> places = radioItemPlaces(client.right, client.bottom, titleHeight(), count());
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        const Rect& r = places[i];
+        SendMessageW(items_[i], WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+        SetWindowPos(items_[i], nullptr, r.left, r.top, r.width, r.height, SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+}
+
+void RadioGroupWindow::itemClicked(int index)
+{
+    checkQuietly(index);
+    report::itemChecked(owner_, index);
+}
+
+HWND RadioGroupWindow::item(int index) const
+{
+    return index >= 0 && index < count() ? items_[static_cast<std::size_t>(index)] : nullptr;
+}
+
+int RadioGroupWindow::focusedItem() const
+{
+    const HWND focus = GetFocus();
+    for (int i = 0; i < count(); ++i)
+        if (items_[static_cast<std::size_t>(i)] == focus) return i;
+    return -1;
+}
+
+// ---------------------------------------------------------------------------
+// ComboBox
+
+ComboBoxWindow::ComboBoxWindow(ComboBox& owner, Node& parent, const std::vector<std::string>& items)
+    : owner_(owner), entries_(static_cast<int>(items.size()))
+{
+    create(L"COMBOBOX", L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL,
+           0, parent.hwnd());
+    for (const std::string& item : items)
+        SendMessageW(hwnd(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(wide(item).c_str()));
+    // The open list shows every entry.
+    SendMessageW(hwnd(), CB_SETMINVISIBLE, static_cast<WPARAM>(std::max(entries_, 1)), 0);
+    SendMessageW(hwnd(), CB_LIMITTEXT, 0, 0);
+}
+
+std::string ComboBoxWindow::text() const { return narrow(windowText(hwnd())); }
+
+HWND ComboBoxWindow::field() const
+{
+    COMBOBOXINFO info{};
+    info.cbSize = sizeof info;
+    return GetComboBoxInfo(hwnd(), &info) ? info.hwndItem : nullptr;
+}
+
+void ComboBoxWindow::showQuietly(int index, const std::string& text)
+{
+    quiet_ = true;
+    SendMessageW(hwnd(), CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    SetWindowTextW(hwnd(), wide(text).c_str());
+    quiet_ = false;
+    shownIndex_ = index;
+    shownText_ = text;
+}
+
+void ComboBoxWindow::notified(WORD code)
+{
+    if (quiet_) return;
+    const auto selected = static_cast<int>(SendMessageW(hwnd(), CB_GETCURSEL, 0, 0));
+    switch (code) {
+    case CBN_EDITCHANGE:
+        shownIndex_ = -1;
+        shownText_ = text();
+        report::edited(owner_);
+        break;
+    case CBN_SELCHANGE:
+        // While the list is open, moving through it only shows the entries;
+        // the pick comes when it closes on one. With the list closed, an
+        // arrow key picks the next entry at once.
+        if (SendMessageW(hwnd(), CB_GETDROPPEDSTATE, 0, 0) == FALSE && selected >= 0) report::picked(owner_, selected);
+        break;
+    case CBN_SELENDOK:
+        if (selected >= 0) report::picked(owner_, selected);
+        break;
+    case CBN_SELENDCANCEL:
+        // The list closed on nothing: what was shown before it opened comes back.
+        showQuietly(shownIndex_, shownText_);
+        break;
+    default:
+        break;
+    }
+}
+
+void ComboBoxWindow::applyLayout()
+{
+    applyFont();
+    // The window's height covers the open list too; the field itself takes
+    // the height the font gives it.
+    Rect r = rect_;
+    r.height = rect_.height * (1 + std::max(entries_, 1));
+    moveTo(r);
+}
+
+// ---------------------------------------------------------------------------
+// SpeedButton
+
+SpeedButtonWindow::SpeedButtonWindow(SpeedButton& owner, Node& parent, const std::string& caption) : owner_(owner)
+{
+    create(L"BUTTON", wide(caption), WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | BS_PUSHBUTTON, 0, parent.hwnd());
+    SetWindowSubclass(hwnd(), focusProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
+}
+
+void SpeedButtonWindow::notified(WORD code)
+{
+    if (code == BN_CLICKED) report::clicked(owner_);
+}
+
+LRESULT CALLBACK SpeedButtonWindow::focusProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                              DWORD_PTR)
+{
+    // The button takes no focus: a click leaves it where it was, so typing
+    // goes on in the field the user was in.
+    if (message == WM_SETFOCUS) {
+        const auto previous = reinterpret_cast<HWND>(wParam);
+        if (previous != nullptr && IsWindow(previous)) {
+            SetFocus(previous);
+            return 0;
+        }
+    }
+    if (message == WM_NCDESTROY) RemoveWindowSubclass(hwnd, focusProc, kSubclassId);
+    return DefSubclassProc(hwnd, message, wParam, lParam);
+}
+
+// ---------------------------------------------------------------------------
+
+template class Window<FormPeer>;
+template class Window<EditPeer>;
+template class Window<StaticTextPeer>;
+template class Window<LabelPeer>;
+template class Window<PanelPeer>;
+template class Window<GroupPeer>;
+template class Window<RadioGroupPeer>;
+template class Window<ComboBoxPeer>;
+template class Window<SpeedButtonPeer>;
+template class Container<FormPeer>;
+template class Container<PanelPeer>;
+template class Container<GroupPeer>;
+template class Container<RadioGroupPeer>;
+template class Framed<GroupPeer>;
+template class Framed<RadioGroupPeer>;
+
+}  // namespace plat::win32

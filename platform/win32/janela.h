@@ -1,0 +1,281 @@
+#pragma once
+
+// The Win32 back end's controls: each is the native window that draws one of
+// our controls, reports the user's actions to it and gives it the behaviour
+// the windows rely on. Positions and sizes are kept in layout pixels (96 dpi)
+// and put on screen at the window's own dpi.
+
+#include <windows.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/back_end.h"
+
+namespace plat::win32 {
+
+// What every window of ours is, whatever control it draws.
+class Node {
+public:
+    Node() = default;
+    Node(const Node&) = delete;
+    Node& operator=(const Node&) = delete;
+    virtual ~Node();
+
+    HWND hwnd() const { return hwnd_; }
+    // Ours, or nullptr for a window we did not make (a list's own field).
+    static Node* of(HWND hwnd);
+    Node* parentNode() const;
+    // The window's dpi; 96 draws the layout pixel for pixel.
+    int dpi() const;
+    int scaled(int layoutPixels) const;
+
+    // What the window does with a message before the system's own handling;
+    // nothing for a message it leaves alone.
+    virtual std::optional<LRESULT> handle(UINT message, WPARAM wParam, LPARAM lParam);
+    // A notification the control sent its parent (WM_COMMAND).
+    virtual void notified(WORD /*code*/) {}
+    // How the parent colours this control (WM_CTLCOLORSTATIC, WM_CTLCOLORBTN);
+    // nothing leaves it to the system.
+    virtual std::optional<LRESULT> colours(HDC dc);
+    // The brush this window's background is painted with; children drawn on
+    // it take it too.
+    virtual HBRUSH background() const;
+    // The colour captions on this window take when they set none.
+    virtual COLORREF captionColour() const;
+    // Puts the window where the layout says at the current dpi, with the
+    // program font at that dpi: after creation and after a dpi change.
+    virtual void applyLayout();
+
+protected:
+    // Makes the native window and adopts it.
+    void create(const wchar_t* windowClass, const std::wstring& text, DWORD style, DWORD exStyle, HWND parent);
+    void adopt(HWND hwnd);
+    void applyFont();
+    void moveTo(const Rect& r);
+
+    Rect rect_;
+    std::optional<Colour> textColour_;
+    bool bold_ = false;
+    bool underline_ = false;
+
+private:
+    HWND hwnd_ = nullptr;
+    friend LRESULT CALLBACK containerProc(HWND, UINT, WPARAM, LPARAM);
+};
+
+LRESULT CALLBACK containerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+
+// What every peer does the same way, on the native window it is.
+template <typename Peer>
+class Window : public Node, public Peer {
+public:
+    void setName(const std::string& name) override { name_ = name; }
+    void setGeometry(const Rect& r) override
+    {
+        rect_ = r;
+        applyLayout();
+    }
+    Rect geometry() const override { return rect_; }
+    void setVisible(bool visible) override { ShowWindow(hwnd(), visible ? SW_SHOWNA : SW_HIDE); }
+    bool isVisible() const override { return IsWindowVisible(hwnd()) != FALSE; }
+    bool isHidden() const override { return (GetWindowLongW(hwnd(), GWL_STYLE) & WS_VISIBLE) == 0; }
+    void setEnabled(bool enabled) override { EnableWindow(hwnd(), enabled); }
+    bool isEnabled() const override;
+    void setHint(const std::string& hint) override;
+    void setTextColour(Colour colour) override
+    {
+        textColour_ = colour;
+        InvalidateRect(hwnd(), nullptr, TRUE);
+    }
+    void setUnderline(bool underline) override
+    {
+        underline_ = underline;
+        applyFont();
+    }
+
+protected:
+    std::string name_;
+};
+
+// A window that holds others: paints its background, routes its children's
+// notifications back to them and colours their captions.
+template <typename Peer>
+class Container : public Window<Peer> {
+public:
+    std::optional<LRESULT> handle(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+protected:
+    virtual void paint(HDC dc);
+};
+
+class FormWindow : public Container<FormPeer> {
+public:
+    FormWindow(Form::Frame frame, HWND owner);
+    ~FormWindow() override;
+    void setVisible(bool visible) override;
+    void setCaption(const std::string& caption) override;
+    std::string caption() const override;
+    void setClientSize(int width, int height) override;
+    void setMainWindow(bool isMain) override;
+    void showModeless() override;
+    void close() override;
+    void centreOverOnFirstShow(FormPeer* owner) override;
+    void placeOnFirstShow(int x, int y) override;
+    void setTabOrder(const std::vector<ControlPeer*>& order) override;
+    std::optional<LRESULT> handle(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void applyLayout() override;
+
+    bool isMain() const { return isMain_; }
+    // Moves the focus to the next (or previous) control of the tab order
+    // that can take it, from the one that has it.
+    void moveFocus(bool backwards);
+    // The hint window of this form, made when the first hint is set.
+    HWND hintWindow();
+
+private:
+    void showFirstTime(int showCommand);
+    void placeForFirstShow();
+    void focusFirstControl();
+    void restoreFocus();
+    std::optional<LRESULT> closeRequested();
+    std::optional<LRESULT> dpiChanged(WPARAM wParam, LPARAM lParam);
+
+    Form::Frame frame_;
+    bool isMain_ = false;
+    bool shownBefore_ = false;
+    int clientWidth_ = 0;
+    int clientHeight_ = 0;
+    FormWindow* centreOver_ = nullptr;
+    std::optional<POINT> firstPos_;
+    std::vector<Node*> tabOrder_;
+    HWND savedFocus_ = nullptr;
+    HWND hints_ = nullptr;
+};
+
+class EditWindow : public Window<EditPeer> {
+public:
+    EditWindow(Edit& owner, Node& parent);
+    std::string text() const override;
+    void setTextQuietly(const std::string& text) override;
+    void notified(WORD code) override;
+    std::optional<LRESULT> colours(HDC dc) override;
+
+private:
+    static LRESULT CALLBACK keyboardProc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
+    LRESULT typed(WPARAM unit, LPARAM lParam);
+    Edit& owner_;
+    std::string last_;       // the text as last reported, or set
+    bool quiet_ = false;     // set by code: no change to report
+    wchar_t highSurrogate_ = 0;
+};
+
+class StaticTextWindow : public Window<StaticTextPeer> {
+public:
+    StaticTextWindow(StaticText& owner, Node& parent, const std::string& caption);
+    std::string caption() const override { return caption_; }
+    void placeFitting(const Rect& r) override;
+    void notified(WORD code) override;
+    void applyLayout() override;
+
+private:
+    StaticText& owner_;
+    std::string caption_;
+};
+
+class LabelWindow : public Window<LabelPeer> {
+public:
+    LabelWindow(Node& parent, const std::string& caption, bool bold);
+    std::string caption() const override { return caption_; }
+    void setCaption(const std::string& caption) override;
+    void applyLayout() override;
+
+private:
+    std::string caption_;
+};
+
+class PanelWindow : public Container<PanelPeer> {
+public:
+    PanelWindow(Node& parent, bool loweredBevel);
+    ~PanelWindow() override;
+    void setBackground(Colour colour) override;
+    HBRUSH background() const override;
+    COLORREF captionColour() const override;
+
+protected:
+    void paint(HDC dc) override;
+
+private:
+    bool loweredBevel_;
+    std::optional<Colour> colour_;
+    HBRUSH brush_ = nullptr;
+};
+
+// A titled frame; the title sits in the frame's top line.
+template <typename Peer>
+class Framed : public Container<Peer> {
+protected:
+    Framed(Node& parent, const std::string& title);
+    void paint(HDC dc) override;
+    int titleHeight() const;
+
+private:
+    std::wstring title_;
+};
+
+class GroupBoxWindow : public Framed<GroupPeer> {
+public:
+    GroupBoxWindow(Node& parent, const std::string& title) : Framed(parent, title) {}
+};
+
+class RadioGroupWindow : public Framed<RadioGroupPeer> {
+public:
+    RadioGroupWindow(RadioGroup& owner, Node& parent, const std::string& title, const std::vector<std::string>& items);
+    void checkQuietly(int index) override;
+    // The letters of the desktop's own font are the ones the layout was drawn
+    // for: nothing to adjust.
+    void setItemSpacing(int, int) override {}
+    void setOpaque(bool) override {}
+    void setEnabled(bool enabled) override;
+    void applyLayout() override;
+    void itemClicked(int index);
+    HWND item(int index) const;
+    int count() const { return static_cast<int>(items_.size()); }
+    // The item that holds the focus, or -1.
+    int focusedItem() const;
+
+private:
+    RadioGroup& owner_;
+    std::vector<HWND> items_;
+};
+
+class ComboBoxWindow : public Window<ComboBoxPeer> {
+public:
+    ComboBoxWindow(ComboBox& owner, Node& parent, const std::vector<std::string>& items);
+    std::string text() const override;
+    void showQuietly(int index, const std::string& text) override;
+    void notified(WORD code) override;
+    void applyLayout() override;
+    // The text field inside the list.
+    HWND field() const;
+
+private:
+    ComboBox& owner_;
+    int shownIndex_ = -1;
+    std::string shownText_;
+    bool quiet_ = false;
+    int entries_;
+};
+
+class SpeedButtonWindow : public Window<SpeedButtonPeer> {
+public:
+    SpeedButtonWindow(SpeedButton& owner, Node& parent, const std::string& caption);
+    void notified(WORD code) override;
+
+private:
+    static LRESULT CALLBACK focusProc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
+    SpeedButton& owner_;
+};
+
+}  // namespace plat::win32

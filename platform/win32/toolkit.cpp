@@ -1,0 +1,419 @@
+#include "platform/win32/toolkit.h"
+
+#include <commctrl.h>
+#include <shellapi.h>
+#include <shlwapi.h>
+#include <uxtheme.h>
+
+#include <cstdio>
+#include <map>
+#include <tuple>
+
+#include "platform/back_end.h"
+#include "platform/win32/interno.h"
+#include "platform/win32/janela.h"
+#include "platform/win32/texto.h"
+
+namespace plat::win32 {
+
+namespace {
+
+struct State {
+    HINSTANCE instance = nullptr;
+    int showCommand = SW_SHOWDEFAULT;
+    Font font{"MS Sans Serif", 11};
+    std::map<std::tuple<int, bool, bool>, HFONT> fonts;
+    std::vector<FormWindow*> forms;
+    std::function<void()> regionalSettingsHandler;
+};
+
+State& state()
+{
+    static State s;
+    return s;
+}
+
+void registerClass(const wchar_t* name, HICON icon, HICON smallIcon)
+{
+    WNDCLASSEXW c{};
+    c.cbSize = sizeof c;
+    c.style = CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW;
+    c.lpfnWndProc = containerProc;
+    c.hInstance = state().instance;
+    c.hIcon = icon;
+    c.hIconSm = smallIcon;
+    c.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    c.lpszClassName = name;
+    RegisterClassExW(&c);
+}
+
+// ---------------------------------------------------------------------------
+// Services
+
+HWND errorBoxOwner()
+{
+    const HWND active = GetActiveWindow();
+    if (active != nullptr && Node::of(active) != nullptr) return active;
+    FormWindow* main = mainForm();
+    return main != nullptr && IsWindowVisible(main->hwnd()) ? main->hwnd() : nullptr;
+}
+
+void showErrorBox(const std::string& title, const std::string& text)
+{
+    const HWND owner = errorBoxOwner();
+    // Every window of the program waits for the box, as the window it
+    // belongs to does.
+    std::vector<HWND> waiting;
+    for (FormWindow* form : forms()) {
+        const HWND w = form->hwnd();
+        if (w != owner && IsWindowVisible(w) && IsWindowEnabled(w)) {
+            EnableWindow(w, FALSE);
+            waiting.push_back(w);
+        }
+    }
+    MessageBoxW(owner, wide(text).c_str(), wide(title).c_str(), MB_OK | MB_ICONSTOP | MB_APPLMODAL);
+    for (const HWND w : waiting) EnableWindow(w, TRUE);
+}
+
+void beep() { MessageBeep(MB_OK); }
+
+void openUrl(const std::string& url)
+{
+    // Only a web address goes to the shell, never a program or a file to
+    // run. A failure is not reported: the user simply sees no browser.
+    const std::wstring address = wide(url);
+    const auto startsWith = [&address](std::wstring_view scheme) {
+        return address.size() >= scheme.size() &&
+               CompareStringOrdinal(address.c_str(), static_cast<int>(scheme.size()), scheme.data(),
+                                    static_cast<int>(scheme.size()), TRUE) == CSTR_EQUAL;
+    };
+    if (!startsWith(L"http://") && !startsWith(L"https://")) return;
+    ShellExecuteW(nullptr, L"open", address.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+}
+
+// ---------------------------------------------------------------------------
+// The keyboard between the controls
+
+RadioGroupWindow* radioGroupOf(HWND focus)
+{
+    return focus != nullptr ? dynamic_cast<RadioGroupWindow*>(Node::of(GetParent(focus))) : nullptr;
+}
+
+// The arrow keys move through a radio group's items and check the one they
+// reach, as in any dialog.
+bool movedInRadioGroup(WPARAM key)
+{
+    if (key != VK_UP && key != VK_DOWN && key != VK_LEFT && key != VK_RIGHT) return false;
+    RadioGroupWindow* group = radioGroupOf(GetFocus());
+    if (group == nullptr) return false;
+    const int n = group->count();
+    const int at = group->focusedItem();
+    const int step = key == VK_UP || key == VK_LEFT ? -1 : 1;
+    for (int k = 1; k < n; ++k) {
+        HWND next = group->item(((at + k * step) % n + n) % n);
+        if (IsWindowVisible(next) && IsWindowEnabled(next)) {
+            SetFocus(next);
+            SendMessageW(next, BM_CLICK, 0, 0);
+            break;
+        }
+    }
+    return true;
+}
+
+// Tab and the arrow keys, which a plain window leaves to its dialog: our
+// forms follow the layout's tab order across panels and frames.
+bool navigated(const MSG& m)
+{
+    if (m.message != WM_KEYDOWN) return false;
+    auto* form = dynamic_cast<FormWindow*>(Node::of(GetAncestor(m.hwnd, GA_ROOT)));
+    if (form == nullptr) return false;
+    const bool ctrl = GetKeyState(VK_CONTROL) < 0;
+    const bool alt = GetKeyState(VK_MENU) < 0;
+    if (m.wParam == VK_TAB && !ctrl && !alt) {
+        form->moveFocus(GetKeyState(VK_SHIFT) < 0);
+        return true;
+    }
+    return !ctrl && !alt && movedInRadioGroup(m.wParam);
+}
+
+void deliver(MSG& m)
+{
+    if (navigated(m)) return;
+    TranslateMessage(&m);
+    DispatchMessageW(&m);
+}
+
+// ---------------------------------------------------------------------------
+// Input as the keyboard and mouse deliver it
+
+HWND textField(Control& field)
+{
+    Node& node = dynamic_cast<Node&>(field.peer());
+    if (auto* list = dynamic_cast<ComboBoxWindow*>(&node)) return list->field();
+    return node.hwnd();
+}
+
+void caretToEnd(HWND field)
+{
+    const auto end = static_cast<WPARAM>(GetWindowTextLengthW(field));
+    SendMessageW(field, EM_SETSEL, end, static_cast<LPARAM>(end));
+}
+
+void sendCharacter(HWND field, char32_t c)
+{
+    for (const wchar_t unit : unitsOf(c)) SendMessageW(field, WM_CHAR, unit, 1);
+}
+
+void clickAtCentre(HWND w)
+{
+    RECT r;
+    GetClientRect(w, &r);
+    const LPARAM at = MAKELPARAM(r.right / 2, r.bottom / 2);
+    SendMessageW(w, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    SendMessageW(w, WM_LBUTTONUP, 0, at);
+}
+
+class Win32Input : public Input {
+public:
+    void typeCharacter(Control& field, char32_t c) override
+    {
+        HWND w = textField(field);
+        caretToEnd(w);
+        sendCharacter(w, c);
+    }
+    void pressKey(Control& field, Key key) override
+    {
+        struct Press {
+            UINT virtualKey;  // 0: the keyboard sends the character alone
+            char32_t character;
+        };
+        static const std::map<Key, Press> presses = {
+            {Key::Backspace, {VK_BACK, 8}}, {Key::Enter, {VK_RETURN, 13}}, {Key::Escape, {VK_ESCAPE, 27}},
+            {Key::Space, {VK_SPACE, U' '}}, {Key::CtrlC, {0, 3}},          {Key::CtrlV, {0, 22}},
+            {Key::CtrlX, {0, 24}},
+        };
+        HWND w = textField(field);
+        caretToEnd(w);
+        const Press& p = presses.at(key);
+        if (p.virtualKey != 0) SendMessageW(w, WM_KEYDOWN, p.virtualKey, 1);
+        sendCharacter(w, p.character);
+        if (p.virtualKey != 0) SendMessageW(w, WM_KEYUP, p.virtualKey, 0xC0000001);
+    }
+    void replaceText(Control& field, const std::string& text) override
+    {
+        // What a paste over the whole text does.
+        HWND w = textField(field);
+        SendMessageW(w, EM_SETSEL, 0, -1);
+        SendMessageW(w, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(wide(text).c_str()));
+    }
+    void clickItem(RadioGroup& group, int index) override
+    {
+        if (HWND item = dynamic_cast<RadioGroupWindow&>(group.peer()).item(index)) SendMessageW(item, BM_CLICK, 0, 0);
+    }
+    void pickEntry(ComboBox& list, int index) override
+    {
+        // What the open list does when an entry is clicked: selects it, then
+        // tells the list's parent that the choice is made.
+        auto& box = dynamic_cast<ComboBoxWindow&>(list.peer());
+        SendMessageW(box.hwnd(), CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+        SendMessageW(GetParent(box.hwnd()), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(box.hwnd()), CBN_SELENDOK),
+                     reinterpret_cast<LPARAM>(box.hwnd()));
+    }
+    void click(Control& control) override
+    {
+        HWND w = dynamic_cast<Node&>(control.peer()).hwnd();
+        wchar_t className[16] = {};
+        GetClassNameW(w, className, 16);
+        if (lstrcmpiW(className, L"Button") == 0)
+            SendMessageW(w, BM_CLICK, 0, 0);
+        else
+            clickAtCentre(w);
+    }
+    void closeWindow(Form& window) override
+    {
+        SendMessageW(dynamic_cast<Node&>(window.peer()).hwnd(), WM_SYSCOMMAND, SC_CLOSE, 0);
+    }
+    void processEvents() override
+    {
+        MSG m;
+        while (PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE)) {
+            if (m.message == WM_QUIT) {
+                PostQuitMessage(static_cast<int>(m.wParam));  // left for the loop that ends on it
+                return;
+            }
+            deliver(m);
+        }
+    }
+};
+
+class Win32Toolkit : public Toolkit {
+public:
+    std::unique_ptr<FormPeer> createForm(Form&, Form::Frame frame) override
+    {
+        // The other windows belong to the main window: they stay in front
+        // of it and share its taskbar button.
+        FormWindow* main = mainForm();
+        return std::make_unique<FormWindow>(frame, main != nullptr ? main->hwnd() : nullptr);
+    }
+    std::unique_ptr<EditPeer> createEdit(Edit& owner, ControlPeer& parent) override
+    {
+        return std::make_unique<EditWindow>(owner, nodeOf(parent));
+    }
+    std::unique_ptr<StaticTextPeer> createStaticText(StaticText& owner, ControlPeer& parent,
+                                                     const std::string& caption) override
+    {
+        return std::make_unique<StaticTextWindow>(owner, nodeOf(parent), caption);
+    }
+    std::unique_ptr<LabelPeer> createLabel(Label&, ControlPeer& parent, const std::string& caption, bool bold) override
+    {
+        return std::make_unique<LabelWindow>(nodeOf(parent), caption, bold);
+    }
+    std::unique_ptr<PanelPeer> createPanel(Panel&, ControlPeer& parent, bool loweredBevel) override
+    {
+        return std::make_unique<PanelWindow>(nodeOf(parent), loweredBevel);
+    }
+    std::unique_ptr<GroupPeer> createGroupBox(GroupBox&, ControlPeer& parent, const std::string& title) override
+    {
+        return std::make_unique<GroupBoxWindow>(nodeOf(parent), title);
+    }
+    std::unique_ptr<RadioGroupPeer> createRadioGroup(RadioGroup& owner, ControlPeer& parent, const std::string& title,
+                                                     const std::vector<std::string>& items) override
+    {
+        return std::make_unique<RadioGroupWindow>(owner, nodeOf(parent), title, items);
+    }
+    std::unique_ptr<ComboBoxPeer> createComboBox(ComboBox& owner, ControlPeer& parent,
+                                                 const std::vector<std::string>& items) override
+    {
+        return std::make_unique<ComboBoxWindow>(owner, nodeOf(parent), items);
+    }
+    std::unique_ptr<SpeedButtonPeer> createSpeedButton(SpeedButton& owner, ControlPeer& parent,
+                                                       const std::string& caption) override
+    {
+        return std::make_unique<SpeedButtonWindow>(owner, nodeOf(parent), caption);
+    }
+    void setProgramFont(const Font& font) override
+    {
+        state().font = font;
+        for (auto& [key, handle] : state().fonts) DeleteObject(handle);
+        state().fonts.clear();
+    }
+    SystemServices services() override { return win32::services(); }
+    std::string lowercase(std::string_view text) override
+    {
+        const std::wstring w = wide(text);
+        if (w.empty()) return {};
+        std::wstring lower(w.size(), L'\0');
+        const int n = LCMapStringEx(LOCALE_NAME_INVARIANT, LCMAP_LOWERCASE, w.c_str(), static_cast<int>(w.size()),
+                                    lower.data(), static_cast<int>(lower.size()), nullptr, nullptr, 0);
+        lower.resize(static_cast<std::size_t>(n > 0 ? n : 0));
+        return narrow(lower);
+    }
+    Input& input() override { return input_; }
+
+private:
+    static Node& nodeOf(ControlPeer& peer) { return dynamic_cast<Node&>(peer); }
+    Win32Input input_;
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+
+HINSTANCE programInstance() { return state().instance; }
+
+HFONT programFont(int dpi, bool bold, bool underline)
+{
+    HFONT& font = state().fonts[{dpi, bold, underline}];
+    if (font == nullptr) {
+        LOGFONTW f{};
+        f.lfHeight = -MulDiv(state().font.pixelSize, dpi, 96);
+        f.lfWeight = bold ? FW_BOLD : FW_NORMAL;
+        f.lfUnderline = underline ? TRUE : FALSE;
+        f.lfCharSet = DEFAULT_CHARSET;
+        f.lfQuality = DEFAULT_QUALITY;
+        const std::wstring face = wide(state().font.face);
+        lstrcpynW(f.lfFaceName, face.c_str(), LF_FACESIZE);
+        font = CreateFontIndirectW(&f);
+    }
+    return font;
+}
+
+SIZE textExtent(const std::wstring& text, HFONT font)
+{
+    HDC dc = GetDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, font);
+    RECT r{0, 0, 0, 0};
+    DrawTextW(dc, text.empty() ? L" " : text.c_str(), text.empty() ? 1 : static_cast<int>(text.size()), &r,
+              DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+    SelectObject(dc, old);
+    ReleaseDC(nullptr, dc);
+    return {text.empty() ? 0 : r.right - r.left, r.bottom - r.top};
+}
+
+std::vector<FormWindow*>& forms() { return state().forms; }
+
+FormWindow* mainForm()
+{
+    for (FormWindow* f : state().forms)
+        if (f->isMain()) return f;
+    return nullptr;
+}
+
+COLORREF colorRef(Colour c) { return RGB(c.red, c.green, c.blue); }
+
+bool themed()
+{
+    // Visual styles reach the controls only through version 6 of the
+    // common controls, which the program's manifest asks for.
+    static const bool controlsStyled = [] {
+        DLLVERSIONINFO version{};
+        version.cbSize = sizeof version;
+        HMODULE controls = GetModuleHandleW(L"comctl32.dll");
+        auto get = controls != nullptr ? reinterpret_cast<DLLGETVERSIONPROC>(
+                                             reinterpret_cast<void*>(GetProcAddress(controls, "DllGetVersion")))
+                                       : nullptr;
+        return get != nullptr && SUCCEEDED(get(&version)) && version.dwMajorVersion >= 6;
+    }();
+    return controlsStyled && IsAppThemed();
+}
+
+int startupShowCommand() { return state().showCommand; }
+
+void onRegionalSettingsChange(std::function<void()> handler) { state().regionalSettingsHandler = std::move(handler); }
+
+void regionalSettingsChanged()
+{
+    if (state().regionalSettingsHandler) dispatch(state().regionalSettingsHandler);
+}
+
+SystemServices services() { return SystemServices{showErrorBox, beep, openUrl}; }
+
+void install(HINSTANCE instance, int iconId, int showCommand)
+{
+    static Win32Toolkit toolkit;
+    state().instance = instance;
+    state().showCommand = showCommand;
+    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
+    InitCommonControlsEx(&controls);
+    const auto icon = [&](int size) {
+        return static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(iconId), IMAGE_ICON, GetSystemMetrics(size),
+                                             GetSystemMetrics(size == SM_CXICON ? SM_CYICON : SM_CYSMICON), LR_DEFAULTCOLOR));
+    };
+    registerClass(kFormClass, icon(SM_CXICON), icon(SM_CXSMICON));
+    registerClass(kDialogClass, nullptr, nullptr);
+    registerClass(kContainerClass, nullptr, nullptr);
+    setToolkit(&toolkit);
+}
+
+int runMessageLoop()
+{
+    MSG m;
+    BOOL got;
+    while ((got = GetMessageW(&m, nullptr, 0, 0)) != 0) {
+        if (got == -1) return 1;
+        deliver(m);
+    }
+    return static_cast<int>(m.wParam);
+}
+
+}  // namespace plat::win32
