@@ -1,0 +1,142 @@
+; Installer of VATREL for 64-bit Windows 10 and 11 (NSIS 3, Modern UI).
+;
+; Installs the program file and its licence either for every user of the
+; computer (Program Files, administrator rights) or for the current user
+; alone (%LOCALAPPDATA%\Programs, no administrator rights), with a Start-menu
+; shortcut and an entry in Apps and features whose uninstaller takes away
+; all of it. scripts/package-windows.sh builds it:
+;
+;   makensis -DVERSAO=0.4.0 -DORIGEM=<folder with vatrel.exe and licenca.txt>
+;            -DSAIDA=<setup .exe to write> packaging/windows/vatrel.nsi
+;
+; Unattended: setup.exe /S /CurrentUser, or /S /AllUsers from an elevated
+; prompt; /D=<folder>, last, chooses the folder. The uninstaller takes the
+; same /S, and the mode it was installed in is on its registered command line.
+
+Unicode true
+; A 64-bit installer for a 64-bit program: it reads and writes the 64-bit
+; registry and Program Files natively, and on 32-bit Windows, where the
+; program could not run either, it does not start.
+Target amd64-unicode
+SetCompressor /SOLID lzma
+ManifestDPIAware true
+ManifestSupportedOS all
+
+!ifndef VERSAO | ORIGEM | SAIDA
+  !error "makensis -DVERSAO=x.y.z -DORIGEM=<folder> -DSAIDA=<setup.exe> (see scripts/package-windows.sh)"
+!endif
+
+!define PROGRAMA "VATREL"
+!define EDITOR "The VATREL authors"
+!define EXE "vatrel.exe"
+!define DESINSTALADOR "desinstalar.exe"
+!define CHAVE_DESINSTALAR "Software\Microsoft\Windows\CurrentVersion\Uninstall\${PROGRAMA}"
+
+Name "${PROGRAMA}"
+OutFile "${SAIDA}"
+BrandingText "${PROGRAMA} ${VERSAO}"
+ShowInstDetails show
+ShowUninstDetails show
+
+; Install mode. "Highest": an administrator is asked to elevate and then
+; chooses between every user and himself; a standard user runs without
+; elevation and installs for himself. The mode of an earlier install is read
+; back from its uninstall entry, in the installer and the uninstaller alike.
+!define MULTIUSER_EXECUTIONLEVEL Highest
+!define MULTIUSER_MUI
+!define MULTIUSER_INSTALLMODE_COMMANDLINE
+!define MULTIUSER_INSTALLMODE_INSTDIR "${PROGRAMA}"
+!define MULTIUSER_USE_PROGRAMFILES64
+!define MULTIUSER_INSTALLMODE_DEFAULT_REGISTRY_KEY "${CHAVE_DESINSTALAR}"
+!define MULTIUSER_INSTALLMODE_DEFAULT_REGISTRY_VALUENAME "UninstallString"
+!define MULTIUSER_INSTALLMODE_INSTDIR_REGISTRY_KEY "${CHAVE_DESINSTALAR}"
+!define MULTIUSER_INSTALLMODE_INSTDIR_REGISTRY_VALUENAME "InstallLocation"
+!define MULTIUSER_INIT_TEXT_ALLUSERSNOTPOSSIBLE "$(TextoSemDireitoParaTodos)"
+!include MultiUser.nsh
+!include MUI2.nsh
+!include FileFunc.nsh
+
+!define MUI_ICON "..\..\app\recursos\vatrel.ico"
+!define MUI_UNICON "..\..\app\recursos\vatrel.ico"
+!define MUI_ABORTWARNING
+
+!insertmacro MUI_PAGE_WELCOME
+!insertmacro MULTIUSER_PAGE_INSTALLMODE
+!insertmacro MUI_PAGE_DIRECTORY
+!insertmacro MUI_PAGE_INSTFILES
+!insertmacro MUI_PAGE_FINISH
+
+!insertmacro MUI_UNPAGE_CONFIRM
+!insertmacro MUI_UNPAGE_INSTFILES
+
+; The first language is the one used where Windows speaks neither.
+!insertmacro MUI_LANGUAGE "PortugueseBR"
+!insertmacro MUI_LANGUAGE "English"
+
+LangString TextoSemDireitoParaTodos ${LANG_PORTUGUESEBR} \
+  "Sua conta não tem permissão para instalar o ${PROGRAMA} para todos os usuários deste computador."
+LangString TextoSemDireitoParaTodos ${LANG_ENGLISH} \
+  "Your account may not install ${PROGRAMA} for all users of this computer."
+LangString DescricaoAtalho ${LANG_PORTUGUESEBR} "Calcula parâmetros TX-Cabo-Antena"
+LangString DescricaoAtalho ${LANG_ENGLISH} "Calculates transmitter-cable-antenna parameters"
+
+; The setup program's own version card.
+VIProductVersion "${VERSAO}.0"
+VIFileVersion "${VERSAO}.0"
+VIAddVersionKey /LANG=${LANG_PORTUGUESEBR} "ProductName" "${PROGRAMA}"
+VIAddVersionKey /LANG=${LANG_PORTUGUESEBR} "FileDescription" "Instalador do ${PROGRAMA}"
+VIAddVersionKey /LANG=${LANG_PORTUGUESEBR} "FileVersion" "${VERSAO}"
+VIAddVersionKey /LANG=${LANG_PORTUGUESEBR} "ProductVersion" "${VERSAO}"
+VIAddVersionKey /LANG=${LANG_PORTUGUESEBR} "CompanyName" "${EDITOR}"
+VIAddVersionKey /LANG=${LANG_PORTUGUESEBR} "LegalCopyright" "Copyright (c) 2026 ${EDITOR}"
+
+Function .onInit
+  SetRegView 64
+  !insertmacro MULTIUSER_INIT
+FunctionEnd
+
+Function un.onInit
+  SetRegView 64
+  !insertmacro MULTIUSER_UNINIT
+FunctionEnd
+
+Section "${PROGRAMA}" SecPrograma
+  SectionIn RO
+  SetOutPath "$INSTDIR"
+  File "${ORIGEM}\${EXE}"
+  File "${ORIGEM}\licenca.txt"
+  WriteUninstaller "$INSTDIR\${DESINSTALADOR}"
+
+  ; In the Start menu's own Programs folder, every user's or this user's as
+  ; the mode set it (SetShellVarContext).
+  CreateShortcut "$SMPROGRAMS\${PROGRAMA}.lnk" "$INSTDIR\${EXE}" "" "$INSTDIR\${EXE}" 0 \
+    SW_SHOWNORMAL "" "$(DescricaoAtalho)"
+
+  ; Apps and features: HKLM for every user, HKCU for this one (SHCTX follows
+  ; the mode). The uninstaller is told the mode, so that it takes away what
+  ; this mode put in place.
+  WriteRegStr SHCTX "${CHAVE_DESINSTALAR}" "DisplayName" "${PROGRAMA}"
+  WriteRegStr SHCTX "${CHAVE_DESINSTALAR}" "DisplayIcon" "$INSTDIR\${EXE},0"
+  WriteRegStr SHCTX "${CHAVE_DESINSTALAR}" "DisplayVersion" "${VERSAO}"
+  WriteRegStr SHCTX "${CHAVE_DESINSTALAR}" "Publisher" "${EDITOR}"
+  WriteRegStr SHCTX "${CHAVE_DESINSTALAR}" "InstallLocation" "$INSTDIR"
+  WriteRegStr SHCTX "${CHAVE_DESINSTALAR}" "UninstallString" \
+    '"$INSTDIR\${DESINSTALADOR}" /$MultiUser.InstallMode'
+  WriteRegStr SHCTX "${CHAVE_DESINSTALAR}" "QuietUninstallString" \
+    '"$INSTDIR\${DESINSTALADOR}" /$MultiUser.InstallMode /S'
+  WriteRegDWORD SHCTX "${CHAVE_DESINSTALAR}" "NoModify" 1
+  WriteRegDWORD SHCTX "${CHAVE_DESINSTALAR}" "NoRepair" 1
+  ; In KiB, as Apps and features reads it.
+  ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
+  WriteRegDWORD SHCTX "${CHAVE_DESINSTALAR}" "EstimatedSize" $0
+SectionEnd
+
+; Only what the installer put there: a folder the user added files to stays.
+Section "Uninstall"
+  Delete "$SMPROGRAMS\${PROGRAMA}.lnk"
+  Delete "$INSTDIR\${EXE}"
+  Delete "$INSTDIR\licenca.txt"
+  Delete "$INSTDIR\${DESINSTALADOR}"
+  RMDir "$INSTDIR"
+  DeleteRegKey SHCTX "${CHAVE_DESINSTALAR}"
+SectionEnd

@@ -1,0 +1,178 @@
+#!/usr/bin/env bash
+# Installs the Windows installer SETUP under Wine, silently, once for the
+# current user and once for every user, checks what each install put in
+# place (the files, identical to those in ORIGEM, the Start-menu shortcut, the
+# uninstall entry in the registry of its mode and no other), then runs the
+# uninstaller that entry names and checks that nothing is left.
+#
+#   verifica_instalador.sh SETUP ORIGEM VERSION
+#
+# scripts/package-windows.sh runs it on the installer it makes. Each run has
+# a Wine prefix of its own, made here and removed at the end.
+set -euo pipefail
+
+if (($# != 3)); then
+  echo "usage: $0 SETUP ORIGEM VERSION" >&2
+  exit 2
+fi
+setup=$(realpath "$1")
+origem=$(realpath "$2")
+versao=$3
+
+prefixo=$(mktemp -d /tmp/vatrel-instalador.XXXXXX)
+export WINEPREFIX=$prefixo WINEDEBUG=-all
+# No desktop entries on this machine for the shortcuts the installer makes,
+# and no offer to fetch Wine's Mono or Gecko.
+export WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=d;mshtml=d"
+# A silent install opens no window; one that did (an error box) could only
+# wait for a click, so each Wine command has a time limit too.
+unset DISPLAY
+trap 'wineserver -k 2>/dev/null || true; rm -rf "$prefixo"' EXIT
+
+passou=0
+falhou=0
+confere() {  # confere DESCRIPTION COMMAND...
+  if "${@:2}"; then
+    passou=$((passou + 1))
+  else
+    falhou=$((falhou + 1))
+    echo "FAILED: $1" >&2
+  fi
+}
+
+# Runs a Windows program and waits until every process of the prefix has
+# ended: the uninstaller copies itself to the temporary folder, starts that
+# copy (which can then delete the original) and returns at once.
+no_windows() {
+  local rc=0
+  timeout 300 wine "$@" || rc=$?
+  timeout 300 wineserver -w
+  return "$rc"
+}
+
+variavel_windows() {
+  wine cmd /c "echo %$1%" | tr -d '\r'
+}
+
+chave='Software\Microsoft\Windows\CurrentVersion\Uninstall\VATREL'
+
+# One value of the uninstall entry under ROOT (HKCU or HKLM); empty when the
+# entry or the value is not there.
+valor() {
+  { wine reg query "$1\\$chave" /v "$2" 2>/dev/null || true; } | tr -d '\r' |
+    sed -n "s/^    $2    REG_[A-Z_]*    //p"
+}
+
+sem_chave() {
+  ! wine reg query "$1" >/dev/null 2>&1
+}
+
+# Whether the shortcut FILE holds TEXT in UTF-16, as it keeps its target's
+# path, its icon's and its description (read at either byte alignment). The
+# raw bytes are not searched: with their zero bytes dropped, a description
+# that the installer got wrong, UTF-8 taken for Latin-1, would read right.
+atalho_contem() {
+  local conteudo
+  conteudo=$({
+    iconv -f UTF-16LE -t UTF-8 -c <"$1" 2>/dev/null
+    tail -c +2 "$1" | iconv -f UTF-16LE -t UTF-8 -c 2>/dev/null
+  } | tr -d '\000' || true)
+  [[ $conteudo == *"$2"* ]]
+}
+
+tamanho_em_kib() {
+  local total=0 f
+  for f in "$@"; do total=$((total + $(stat -c %s "$f"))); done
+  echo $((total / 1024))
+}
+
+perto() {  # perto A B: within 3 of each other (GetSize's rounding)
+  local d=$(($1 - $2))
+  ((d >= -3 && d <= 3))
+}
+
+# The prefix's registry files, as the server writes them out when it ends.
+sem_rastro_no_registro() {
+  ! grep -qi vatrel "$prefixo"/*.reg
+}
+
+timeout 300 wineboot -i >/dev/null 2>&1
+timeout 300 wineserver -w
+
+# mode, its registry root, the other root, the locale Wine takes the
+# installer's language from, and the shortcut's description in that language.
+casos=(
+  "CurrentUser|HKCU|HKLM|pt_BR.UTF-8|Calcula parâmetros TX-Cabo-Antena"
+  "AllUsers|HKLM|HKCU|C|Calculates transmitter-cable-antenna parameters"
+)
+for caso in "${casos[@]}"; do
+  IFS='|' read -r modo raiz outra localidade descricao <<<"$caso"
+  echo "== /$modo ($localidade)"
+  if [[ $modo == CurrentUser ]]; then
+    pasta="$(variavel_windows LOCALAPPDATA)\\Programs\\VATREL"
+    menu="$(variavel_windows APPDATA)\\Microsoft\\Windows\\Start Menu\\Programs"
+  else
+    pasta="$(variavel_windows ProgramW6432)\\VATREL"
+    menu="$(variavel_windows ProgramData)\\Microsoft\\Windows\\Start Menu\\Programs"
+  fi
+  pasta_unix=$(winepath -u "$pasta")
+  atalho=$(winepath -u "$menu\\VATREL.lnk")
+
+  LC_ALL=$localidade LANG=$localidade confere "installer /S /$modo exits with 0" no_windows "$setup" /S "/$modo"
+
+  confere "vatrel.exe installed as built" cmp -s "$origem/vatrel.exe" "$pasta_unix/vatrel.exe"
+  confere "licenca.txt installed" cmp -s "$origem/licenca.txt" "$pasta_unix/licenca.txt"
+  confere "uninstaller in place" test -f "$pasta_unix/desinstalar.exe"
+  confere "Start-menu shortcut $menu\\VATREL.lnk" test -f "$atalho"
+  if [[ -f $atalho ]]; then
+    confere "shortcut starts $pasta\\vatrel.exe" atalho_contem "$atalho" "$pasta\\vatrel.exe"
+    confere "shortcut describes the program in the installer's language" atalho_contem "$atalho" "$descricao"
+  fi
+
+  esperados=(
+    "DisplayName|VATREL"
+    "DisplayVersion|$versao"
+    "Publisher|The VATREL authors"
+    "DisplayIcon|$pasta\\vatrel.exe,0"
+    "InstallLocation|$pasta"
+    "UninstallString|\"$pasta\\desinstalar.exe\" /$modo"
+    "QuietUninstallString|\"$pasta\\desinstalar.exe\" /$modo /S"
+    "NoModify|0x1"
+    "NoRepair|0x1"
+  )
+  for esperado in "${esperados[@]}"; do
+    nome=${esperado%%|*}
+    confere "$raiz uninstall entry: $nome = ${esperado#*|}" test "$(valor "$raiz" "$nome")" = "${esperado#*|}"
+  done
+  estimado=$(valor "$raiz" EstimatedSize)
+  if [[ -d $pasta_unix ]]; then
+    confere "EstimatedSize $estimado KiB is the folder's size" \
+      perto "$((estimado))" "$(tamanho_em_kib "$pasta_unix"/*)"
+  fi
+  confere "no uninstall entry under $outra" sem_chave "$outra\\$chave"
+  confere "no uninstall entry in the 32-bit registry" sem_chave "HKLM\\${chave/Software/Software\\WOW6432Node}"
+
+  # Uninstall the way Apps and features and package managers do: with the
+  # command line the entry gives.
+  silenciosa=$(valor "$raiz" QuietUninstallString)
+  if [[ $silenciosa =~ ^\"([^\"]+)\"\ (.*)$ ]]; then
+    read -ra argumentos <<<"${BASH_REMATCH[2]}"
+    confere "uninstaller exits with 0" no_windows "${BASH_REMATCH[1]}" "${argumentos[@]}"
+  else
+    confere "QuietUninstallString is a quoted program and its arguments: '$silenciosa'" false
+  fi
+  confere "install folder removed" test ! -e "$pasta_unix"
+  confere "shortcut removed" test ! -e "$atalho"
+  confere "uninstall entry removed from $raiz" sem_chave "$raiz\\$chave"
+done
+
+# Nothing of the program left anywhere on drive C: or in the registry (the
+# temporary folder aside, where the uninstaller's copy of itself waits for
+# Windows to delete it at the next start).
+timeout 300 wineserver -w
+restos=$(find "$prefixo/drive_c" -iname '*vatrel*' -not -path '*/Temp/*')
+confere "no file of the program left: $restos" test -z "$restos"
+confere "no registry key of the program left" sem_rastro_no_registro
+
+echo "installer: $passou passed, $falhou failed"
+((falhou == 0))
