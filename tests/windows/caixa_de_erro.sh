@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# The Windows program file under Wine on a real X server: a refused text
+# brings up the system's error box, Enter closes it, and the program goes on
+# with the focus back in its main window; the next keystroke recalculates;
+# closing the main window ends the program with status 0.
+#
+# Wine takes its user locale from LANG, so under pt_BR the decimal separator
+# is "," and "0." in "Ganho da antena" (Edit2, at 120, 125, 41 x 21, start
+# text "0") is refused with the box "'0.' is not a valid floating point value.".
+#
+#   caixa_de_erro.sh PROGRAM DIR    (PROGRAM: a file named vatrel that runs
+#                                    vatrel.exe under Wine)
+source "$(dirname "${BASH_SOURCE[0]}")/../desktop/sessao.sh"
+
+inicia_sessao
+inicia_programa LANG=pt_BR.UTF-8 LC_ALL=pt_BR.UTF-8
+captura_tela "$PASTA/0-inicio.png"
+
+foco_na_principal() { [[ $(xdotool getwindowfocus 2>/dev/null) == "$PRINCIPAL" ]]; }
+
+clica "$PRINCIPAL" 140 135  # into Edit2
+afasta_ponteiro
+tecla End
+resultados "$PASTA/1-antes.png"
+digita "."
+caixa=$(espera_janela "^$TITULO\$" 20) || aborta "no error box after typing \".\" into \"0\""
+espera_quieta "$caixa" || falha "the error box did not finish painting"
+passa "the box is titled \"$TITULO\""
+captura_tela "$PASTA/2-caixa.png"
+
+tecla Return
+espera 10 janela_fechada "$caixa" || aborta "Enter did not close the error box"
+espera 1 eval '! programa_vivo'
+programa_vivo || { falha "closing the error box ended the program"; fim; }
+janela_fechada "$PRINCIPAL" && { falha "the main window is gone"; fim; }
+passa "the program goes on after the box"
+espera 5 foco_na_principal && passa "the main window has the focus back" ||
+    falha "the main window does not have the focus back"
+resultados_mudaram "$PASTA/1-antes.png" && falha "the refused text changed the results" ||
+    passa "the refused text left the results as they were"
+
+# The field kept the focus and its text "0.": Backspace leaves "0", and a 3
+# after it gives 3 dBi of antenna gain, which changes the results.
+tecla BackSpace
+digita "3"
+espera 10 resultados_mudaram "$PASTA/1-antes.png" && passa "typing 3 in the field recalculated" ||
+    falha "typing 3 in the field changed no result"
+captura_tela "$PASTA/3-depois.png"
+
+xdotool windowactivate --sync "$PRINCIPAL" 2>/dev/null
+tecla alt+F4
+espera 15 eval '! programa_vivo' && passa "Alt+F4 on the main window ended the program" ||
+    falha "the program still runs after Alt+F4 on its main window"
+if ! programa_vivo; then
+    wait "$PID_PROGRAMA"
+    estado=$?
+    ((estado == 0)) && passa "it ended with status 0" || falha "it ended with status $estado"
+    PID_PROGRAMA=
+fi
+fim
