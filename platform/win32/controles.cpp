@@ -149,7 +149,14 @@ void Node::applyFont() { SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM
 
 void Node::moveTo(const Rect& r)
 {
-    SetWindowPos(hwnd_, nullptr, scaled(r.left), scaled(r.top), scaled(r.width), scaled(r.height),
+    // Each edge scaled on its own, rounded down: controls that meet or
+    // overlap by a pixel in the layout meet or overlap by a pixel at any dpi,
+    // so no frame's edge gets covered by its neighbour's margin.
+    const int d = dpi();
+    auto edge = [d](int layoutPixels) { return layoutPixels * d / 96; };
+    const int left = edge(r.left);
+    const int top = edge(r.top);
+    SetWindowPos(hwnd_, nullptr, left, top, edge(r.left + r.width) - left, edge(r.top + r.height) - top,
                  SWP_NOZORDER | SWP_NOACTIVATE);
 }
 

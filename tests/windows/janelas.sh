@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# The four windows of the Windows program file under Wine on a real X
+# server: each opens as the user opens it, with the client area its layout
+# gives, and closes with Alt+F4, which gives the focus back to the main
+# window. Grabs of each are left in DIR for a look.
+#
+#   janelas.sh PROGRAM DIR    (PROGRAM: a file named vatrel that runs vatrel.exe under Wine)
+source "$(dirname "${BASH_SOURCE[0]}")/../desktop/sessao.sh"
+
+inicia_sessao
+inicia_programa
+
+foco_na_principal() { [[ $(xdotool getwindowfocus 2>/dev/null) == "$PRINCIPAL" ]]; }
+
+# Checks the client size of window ID (named NAME) and grabs it as FILE.
+confere_janela() {
+    local id=$1 nome=$2 largura=$3 altura=$4 arquivo=$5 x y w h
+    espera_assentada "$id" >/dev/null || falha "$nome did not settle"
+    read -r x y w h <<<"$(cliente "$id")"
+    ((w == largura && h == altura)) && passa "$nome: client area ${w} x ${h}" ||
+        falha "$nome: client area ${w} x ${h}, not ${largura} x ${altura}"
+    ((x >= 0 && y >= 0 && x + w <= TELA_L && y + h <= TELA_A)) && passa "$nome: wholly on the screen" ||
+        falha "$nome: client area at $x, $y reaches off the screen"
+    captura "$id" "$arquivo"
+}
+
+# Closes window ID with Alt+F4; the main window must have the focus back.
+fecha_com_alt_f4() {
+    local id=$1 nome=$2
+    xdotool windowactivate --sync "$id" 2>/dev/null
+    tecla alt+F4
+    espera 10 janela_fechada "$id" && passa "$nome: Alt+F4 closed it" || falha "$nome: Alt+F4 did not close it"
+    espera 5 foco_na_principal && passa "$nome: the main window has the focus back" ||
+        falha "$nome: the main window does not have the focus back"
+}
+
+confere_janela "$PRINCIPAL" "main window" 761 505 "$PASTA/principal.png"
+
+# The speed buttons on Panel9 (672, 176): Ajuda at 8, 8 and Sobre... at 8, 40.
+clica "$PRINCIPAL" 712 196
+afasta_ponteiro
+ajuda=$(espera_janela '^ Ajuda$' 10) || aborta "Ajuda opened no help window"
+confere_janela "$ajuda" "help window" 569 313 "$PASTA/ajuda.png"
+fecha_com_alt_f4 "$ajuda" "help window"
+
+clica "$PRINCIPAL" 712 228
+afasta_ponteiro
+sobre=$(espera_janela '^ Sobre\.\.\.$' 10) || aborta "Sobre... opened no about window"
+confere_janela "$sobre" "about window" 273 153 "$PASTA/sobre.png"
+fecha_com_alt_f4 "$sobre" "about window"
+
+# The cable list, ComboBox1 on Panel1 (8 + 112, 176 + 12, 113 x 21): its
+# arrow opens it; in the open list of a Windows drop-down the arrow keys move
+# (End and Home move the caret in its field) and Enter picks "Outro ...", the
+# eighth entry.
+clica "$PRINCIPAL" 225 198
+afasta_ponteiro
+tecla Down Down Down Down Down Down Down Return
+outro=$(espera_janela 'Especificar outro cabo' 10) || aborta "picking Outro ... opened no custom-cable window"
+confere_janela "$outro" "custom-cable window" 253 204 "$PASTA/outro_cabo.png"
+fecha_com_alt_f4 "$outro" "custom-cable window"
+
+captura_tela "$PASTA/tela.png"
+fim
