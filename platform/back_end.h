@@ -31,6 +31,11 @@ public:
     virtual void setHint(const std::string& hint) = 0;
     virtual void setTextColour(Colour colour) = 0;
     virtual void setUnderline(bool underline) = 0;
+    // The name and description the platform's accessibility interface
+    // reports; a new name is announced to assistive technology as the
+    // platform announces a changed name.
+    virtual void setAccessibleName(const std::string& name) = 0;
+    virtual void setAccessibleDescription(const std::string& description) = 0;
 };
 
 class FormPeer : public ControlPeer {

@@ -77,6 +77,19 @@ void Control::setHint(const std::string& hint) { peer_->setHint(hint); }
 void Control::setTextColour(Colour colour) { peer_->setTextColour(colour); }
 void Control::setUnderline(bool underline) { peer_->setUnderline(underline); }
 
+void Control::setAccessibleName(const std::string& name) {
+    // Each change is announced; setting the same name again announces nothing.
+    if (name == accessibleName_) return;
+    accessibleName_ = name;
+    peer_->setAccessibleName(name);
+}
+
+void Control::setAccessibleDescription(const std::string& description) {
+    if (description == accessibleDescription_) return;
+    accessibleDescription_ = description;
+    peer_->setAccessibleDescription(description);
+}
+
 // ---------------------------------------------------------------------------
 // Form
 
@@ -136,7 +149,32 @@ Label::Label(Control& parent, const std::string& caption, bool bold) : Control(&
 }
 
 std::string Label::caption() const { return peerAs<LabelPeer>().caption(); }
-void Label::setCaption(const std::string& caption) { peerAs<LabelPeer>().setCaption(caption); }
+
+void Label::setCaption(const std::string& caption) {
+    peerAs<LabelPeer>().setCaption(caption);
+    if (readWith_ != nullptr) nameAfterCaptions();
+}
+
+void Label::readWith(const Control& caption) {
+    readWith_ = &caption;
+    nameAfterCaptions();
+}
+
+void Label::nameAfterCaptions() {
+    std::string fixed;
+    if (const auto* text = dynamic_cast<const StaticText*>(readWith_))
+        fixed = text->caption();
+    else if (const auto* label = dynamic_cast<const Label*>(readWith_))
+        fixed = label->caption();
+    // Blanks at the ends of either caption are layout, not words.
+    auto trimmed = [](const std::string& t) {
+        const auto first = t.find_first_not_of(' ');
+        return first == std::string::npos ? std::string() : t.substr(first, t.find_last_not_of(' ') - first + 1);
+    };
+    const std::string own = trimmed(caption());
+    fixed = trimmed(fixed);
+    setAccessibleName(own.empty() ? fixed : fixed.empty() ? own : fixed + " " + own);
+}
 
 // ---------------------------------------------------------------------------
 // Panel, GroupBox
@@ -147,7 +185,7 @@ Panel::Panel(Control& parent, bool loweredBevel) : Control(&parent) {
 
 void Panel::setBackground(Colour colour) { peerAs<PanelPeer>().setBackground(colour); }
 
-GroupBox::GroupBox(Control& parent, const std::string& title) : Control(&parent) {
+GroupBox::GroupBox(Control& parent, const std::string& title) : Control(&parent), title_(title) {
     attach(toolkit().createGroupBox(*this, parent.peer(), title));
 }
 
@@ -155,11 +193,15 @@ GroupBox::GroupBox(Control& parent, const std::string& title) : Control(&parent)
 // RadioGroup
 
 RadioGroup::RadioGroup(Control& parent, const std::string& title, const std::vector<std::string>& items)
-    : Control(&parent), count_(static_cast<int>(items.size())) {
+    : Control(&parent), title_(title), items_(items), count_(static_cast<int>(items.size())) {
     attach(toolkit().createRadioGroup(*this, parent.peer(), title, items));
 }
 
 int RadioGroup::itemIndex() const { return index_; }
+
+std::string RadioGroup::item(int index) const {
+    return index >= 0 && index < count_ ? items_[static_cast<std::size_t>(index)] : std::string();
+}
 int RadioGroup::count() const { return count_; }
 
 void RadioGroup::setItemIndex(int index) {

@@ -66,6 +66,12 @@ public:
     void setHint(const std::string& hint);
     void setTextColour(Colour colour);
     void setUnderline(bool underline);
+    // What a screen reader says of the control: its name (a field's caption,
+    // a group's title) and a description (a field's unit). Nothing shows.
+    void setAccessibleName(const std::string& name);
+    void setAccessibleDescription(const std::string& description);
+    const std::string& accessibleName() const { return accessibleName_; }
+    const std::string& accessibleDescription() const { return accessibleDescription_; }
 
     ControlPeer& peer() const { return *peer_; }
 
@@ -81,6 +87,8 @@ private:
     std::string name_;
     std::vector<std::unique_ptr<Control>> children_;
     std::unique_ptr<ControlPeer> peer_;
+    std::string accessibleName_;
+    std::string accessibleDescription_;
 };
 
 // A top-level window. Closing the main window ends the program; closing any
@@ -139,7 +147,17 @@ class Label : public Control {
 public:
     Label(Control& parent, const std::string& caption, bool bold = false);
     std::string caption() const;
+    // A new caption; read with a caption (readWith), the accessible name
+    // follows it, and a screen reader hears the change once.
     void setCaption(const std::string& caption);
+    // Read as one phrase with the fixed caption beside it (a StaticText or a
+    // Label): its accessible name is that caption, a blank and its own, as in
+    // "ROE = 1,00 / 1".
+    void readWith(const Control& caption);
+
+private:
+    void nameAfterCaptions();
+    const Control* readWith_ = nullptr;
 };
 
 class Panel : public Control {
@@ -153,6 +171,10 @@ public:
 class GroupBox : public Control {
 public:
     GroupBox(Control& parent, const std::string& title);
+    const std::string& title() const { return title_; }
+
+private:
+    std::string title_;
 };
 
 // Framed list of mutually exclusive items. onClick runs only when the user
@@ -160,6 +182,9 @@ public:
 class RadioGroup : public Control {
 public:
     RadioGroup(Control& parent, const std::string& title, const std::vector<std::string>& items);
+    const std::string& title() const { return title_; }
+    // Item index's text (an empty text for an index outside the items).
+    std::string item(int index) const;
     int itemIndex() const;
     void setItemIndex(int index);  // no event
     int count() const;
@@ -172,6 +197,8 @@ public:
 
 private:
     friend void report::itemChecked(RadioGroup&, int);
+    std::string title_;
+    std::vector<std::string> items_;
     int count_;
     int index_ = -1;
 };

@@ -34,7 +34,11 @@ Xvfb ":$n" -screen 0 1280x1024x24 -dpi 96 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 export DISPLAY=":$n"
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-trap 'wineserver -k 2>/dev/null || true; kill $xvfb 2>/dev/null || true' EXIT
+# A window manager, as on any desktop: without one Wine waits on every
+# window it shows or hides for a state change that never comes.
+openbox --sm-disable >/dev/null 2>&1 &
+wm=$!
+trap 'wineserver -k 2>/dev/null || true; kill $wm $xvfb 2>/dev/null || true' EXIT
 wineboot -i >/dev/null 2>&1  # makes the prefix, or brings it up to date
 # Without the 32-bit half wineboot leaves the Fonts folder empty: Wine's own
 # fonts go there.

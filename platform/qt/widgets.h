@@ -48,6 +48,11 @@ public:
     void setHint(const std::string& hint) override;
     void setTextColour(Colour colour) override;
     void setUnderline(bool underline) override;
+    // Qt announces each new name to AT-SPI itself (a name-change event).
+    void setAccessibleName(const std::string& name) override { W::setAccessibleName(toQt(name)); }
+    void setAccessibleDescription(const std::string& description) override {
+        W::setAccessibleDescription(toQt(description));
+    }
 };
 
 // A top-level window. Closing the main window ends the program; closing any

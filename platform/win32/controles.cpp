@@ -1,6 +1,8 @@
 #include <windows.h>
 // After windows.h, which they build on:
 #include <commctrl.h>
+#include <initguid.h>
+#include <oleacc.h>
 #include <uxtheme.h>
 #include <vssym32.h>
 
@@ -134,15 +136,64 @@ void Node::create(const wchar_t* windowClass, const std::wstring& text, DWORD st
     adopt(hwnd);
     if ((style & WS_CHILD) != 0) {
         // A control made later lies over the ones made before it, as the
-        // layouts were drawn: a frame first, what sits on it after.
+        // layouts were drawn: a frame first, what sits on it after (until
+        // the form orders its controls for reading when first shown).
         SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     }
 }
 
 void Node::adopt(HWND hwnd)
 {
+    static unsigned long made = 0;
+    if (hwnd_ == nullptr) sequence_ = ++made;
     hwnd_ = hwnd;
     SetPropW(hwnd, kNodeProperty, this);
+}
+
+void Node::annotate(const GUID& property, const std::string& text)
+{
+    // The system's accessibility layer answers for the window with these
+    // texts (Dynamic Annotation); the service lives as long as the program.
+    static IAccPropServices* const service = [] {
+        IAccPropServices* s = nullptr;
+        if (FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER, IID_IAccPropServices,
+                                    reinterpret_cast<void**>(&s))))
+            s = nullptr;
+        return s;
+    }();
+    if (service == nullptr) return;
+    const std::wstring w = wide(text);
+    service->SetHwndPropStr(hwnd_, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, property, w.c_str());
+}
+
+void orderForReading(HWND parent)
+{
+    std::vector<Node*> children;
+    for (HWND c = GetWindow(parent, GW_CHILD); c != nullptr; c = GetWindow(c, GW_HWNDNEXT))
+        if (Node* n = Node::of(c)) children.push_back(n);
+    std::sort(children.begin(), children.end(), [](Node* a, Node* b) { return a->sequence() < b->sequence(); });
+    auto overlap = [](const Rect& a, const Rect& b) {
+        return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
+               b.top < a.top + a.height;
+    };
+    // From the top down: the earliest made of those that no later, still
+    // unplaced control overlapping it has to lie over.
+    std::vector<bool> placed(children.size(), false);
+    HWND above = HWND_TOP;
+    for (std::size_t round = 0; round < children.size(); ++round) {
+        for (std::size_t i = 0; i < children.size(); ++i) {
+            if (placed[i]) continue;
+            bool free = true;
+            for (std::size_t j = i + 1; j < children.size() && free; ++j)
+                free = placed[j] || !overlap(children[i]->layoutRect(), children[j]->layoutRect());
+            if (!free) continue;
+            placed[i] = true;
+            SetWindowPos(children[i]->hwnd(), above, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+            above = children[i]->hwnd();
+            break;
+        }
+    }
+    for (Node* child : children) orderForReading(child->hwnd());
 }
 
 void Node::applyFont() { SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(programFont(dpi(), bold_, underline_)), TRUE); }
@@ -188,6 +239,20 @@ bool Window<Peer>::isEnabled() const
     for (HWND w = hwnd(); w != nullptr && (GetWindowLongW(w, GWL_STYLE) & WS_CHILD) != 0; w = GetParent(w))
         if (!IsWindowEnabled(w)) return false;
     return true;
+}
+
+template <typename Peer>
+void Window<Peer>::setAccessibleName(const std::string& name)
+{
+    annotate(PROPID_ACC_NAME, name);
+    if (!announcesTextChanges()) NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, hwnd(), OBJID_CLIENT, CHILDID_SELF);
+}
+
+template <typename Peer>
+void Window<Peer>::setAccessibleDescription(const std::string& description)
+{
+    annotate(PROPID_ACC_DESCRIPTION, description);
+    NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, hwnd(), OBJID_CLIENT, CHILDID_SELF);
 }
 
 template <typename Peer>

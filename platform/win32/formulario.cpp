@@ -113,6 +113,7 @@ void FormWindow::setVisible(bool visible)
 void FormWindow::showFirstTime(int showCommand)
 {
     shownBefore_ = true;
+    orderForReading(hwnd());
     placeForFirstShow();
     ShowWindow(hwnd(), showCommand);
     UpdateWindow(hwnd());

@@ -47,6 +47,14 @@ public:
     // Puts the window where the layout says at the current dpi, with the
     // program font at that dpi: after creation and after a dpi change.
     virtual void applyLayout();
+    // Whether the system itself announces this window's new text (a caption
+    // drawn by the system does), so that a new accessible name needs no
+    // announcement of its own.
+    virtual bool announcesTextChanges() const { return false; }
+    // The order in which the window's children were made, which is the order
+    // a screen reader reads them in.
+    unsigned long sequence() const { return sequence_; }
+    const Rect& layoutRect() const { return rect_; }
 
 protected:
     // Makes the native window and adopts it.
@@ -60,10 +68,20 @@ protected:
     bool bold_ = false;
     bool underline_ = false;
 
+    // Gives the text to a screen reader as the window's accessible name or
+    // description (property is PROPID_ACC_NAME or PROPID_ACC_DESCRIPTION).
+    void annotate(const GUID& property, const std::string& text);
+
 private:
     HWND hwnd_ = nullptr;
+    unsigned long sequence_ = 0;
     friend LRESULT CALLBACK containerProc(HWND, UINT, WPARAM, LPARAM);
 };
+
+// Stacks the children of parent, and theirs, so that a screen reader meets
+// them in the order they were made, while a control made later still lies
+// over an earlier one that it overlaps (a frame under what sits on it).
+void orderForReading(HWND parent);
 
 LRESULT CALLBACK containerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
@@ -94,6 +112,8 @@ public:
         underline_ = underline;
         applyFont();
     }
+    void setAccessibleName(const std::string& name) override;
+    void setAccessibleDescription(const std::string& description) override;
 
 protected:
     std::string name_;
@@ -190,6 +210,7 @@ public:
     std::string caption() const override { return caption_; }
     void setCaption(const std::string& caption) override;
     void applyLayout() override;
+    bool announcesTextChanges() const override { return true; }
 
 private:
     std::string caption_;

@@ -1,6 +1,7 @@
 #include "platform/win32/toolkit.h"
 
 #include <commctrl.h>
+#include <objbase.h>
 #include <shellapi.h>
 #include <shlwapi.h>
 #include <uxtheme.h>
@@ -391,6 +392,9 @@ SystemServices services() { return SystemServices{showErrorBox, beep, openUrl}; 
 void install(HINSTANCE instance, int iconId, int showCommand)
 {
     static Win32Toolkit toolkit;
+    // The accessibility services the controls name themselves through are
+    // COM objects of this thread's.
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     state().instance = instance;
     state().showCommand = showCommand;
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};

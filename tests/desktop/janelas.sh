@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# The four windows of the Windows program file under Wine on a real X
-# server: each opens as the user opens it, with the client area its layout
-# gives, and closes with Alt+F4, which gives the focus back to the main
-# window. Grabs of each are left in DIR for a look.
+# The four windows of the program file on a real X server, on either
+# desktop (the Windows program runs under Wine): each opens as the user opens
+# it, with the client area its layout gives, and closes with Alt+F4, the
+# platform's close keystroke, which gives the focus back to the main window.
+# Grabs of each are left in DIR for a look.
 #
-#   janelas.sh PROGRAM DIR    (PROGRAM: a file named vatrel that runs vatrel.exe under Wine)
-source "$(dirname "${BASH_SOURCE[0]}")/../desktop/sessao.sh"
+#   janelas.sh PROGRAM DIR    (PROGRAM: the program, or a file named vatrel
+#                              that runs vatrel.exe under Wine)
+source "$(dirname "${BASH_SOURCE[0]}")/sessao.sh"
 
 inicia_sessao
 inicia_programa
@@ -50,9 +52,9 @@ confere_janela "$sobre" "about window" 273 153 "$PASTA/sobre.png"
 fecha_com_alt_f4 "$sobre" "about window"
 
 # The cable list, ComboBox1 on Panel1 (8 + 112, 176 + 12, 113 x 21): its
-# arrow opens it; in the open list of a Windows drop-down the arrow keys move
-# (End and Home move the caret in its field) and Enter picks "Outro ...", the
-# eighth entry.
+# arrow opens it; in the open list the arrow keys move (in a Windows drop-down
+# End and Home move the caret in its field instead) and Enter picks
+# "Outro ...", the eighth entry.
 clica "$PRINCIPAL" 225 198
 afasta_ponteiro
 tecla Down Down Down Down Down Down Down Return
