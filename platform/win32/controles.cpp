@@ -1,8 +1,6 @@
 #include <windows.h>
 // After windows.h, which they build on:
 #include <commctrl.h>
-#include <initguid.h>
-#include <oleacc.h>
 #include <uxtheme.h>
 #include <vssym32.h>
 
@@ -10,6 +8,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "platform/win32/acessivel.h"
 #include "platform/win32/interno.h"
 #include "platform/win32/janela.h"
 #include "platform/win32/texto.h"
@@ -150,22 +149,6 @@ void Node::adopt(HWND hwnd)
     SetPropW(hwnd, kNodeProperty, this);
 }
 
-void Node::annotate(const GUID& property, const std::string& text)
-{
-    // The system's accessibility layer answers for the window with these
-    // texts (Dynamic Annotation); the service lives as long as the program.
-    static IAccPropServices* const service = [] {
-        IAccPropServices* s = nullptr;
-        if (FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER, IID_IAccPropServices,
-                                    reinterpret_cast<void**>(&s))))
-            s = nullptr;
-        return s;
-    }();
-    if (service == nullptr) return;
-    const std::wstring w = wide(text);
-    service->SetHwndPropStr(hwnd_, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, property, w.c_str());
-}
-
 void orderForReading(HWND parent)
 {
     std::vector<Node*> children;
@@ -244,14 +227,16 @@ bool Window<Peer>::isEnabled() const
 template <typename Peer>
 void Window<Peer>::setAccessibleName(const std::string& name)
 {
-    annotate(PROPID_ACC_NAME, name);
+    accessibleName_ = wide(name);
+    nameForScreenReaders(hwnd(), accessibleName_, accessibleDescription_);
     if (!announcesTextChanges()) NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, hwnd(), OBJID_CLIENT, CHILDID_SELF);
 }
 
 template <typename Peer>
 void Window<Peer>::setAccessibleDescription(const std::string& description)
 {
-    annotate(PROPID_ACC_DESCRIPTION, description);
+    accessibleDescription_ = wide(description);
+    nameForScreenReaders(hwnd(), accessibleName_, accessibleDescription_);
     NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, hwnd(), OBJID_CLIENT, CHILDID_SELF);
 }
 

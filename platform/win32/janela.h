@@ -68,9 +68,8 @@ protected:
     bool bold_ = false;
     bool underline_ = false;
 
-    // Gives the text to a screen reader as the window's accessible name or
-    // description (property is PROPID_ACC_NAME or PROPID_ACC_DESCRIPTION).
-    void annotate(const GUID& property, const std::string& text);
+    std::wstring accessibleName_;
+    std::wstring accessibleDescription_;
 
 private:
     HWND hwnd_ = nullptr;

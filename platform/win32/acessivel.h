@@ -1,0 +1,19 @@
+#pragma once
+
+// The names and descriptions that screen readers hear for our windows. The
+// system's accessible object for each control answers everything (role,
+// state, value, position, default action); ours stands in front of it for
+// the name and the description only, when the control has been given them.
+
+#include <windows.h>
+
+#include <string>
+
+namespace plat::win32 {
+
+// Makes hwnd answer the accessibility API's request for its object
+// (WM_GETOBJECT) with name and description, where they are not empty. The
+// texts can change at any time; the window keeps them until it is destroyed.
+void nameForScreenReaders(HWND hwnd, const std::wstring& name, const std::wstring& description);
+
+}  // namespace plat::win32
