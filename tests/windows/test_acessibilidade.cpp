@@ -11,6 +11,7 @@
 #include <oleacc.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/win32/programa.h"
@@ -97,13 +98,14 @@ TEST_F(Acessibilidade, UmNomeDadoAoControleEOQueOLeitorOuve)
     EXPECT_EQ(edit.papel(), ROLE_SYSTEM_TEXT);  // the rest is the system's own object
 }
 
-TEST_F(Acessibilidade, OsBotoesRapidosSaoBotoesQueOLeitorAperta)
+TEST_F(Acessibilidade, OsBotoesRapidosChegamAoLeitorComSeusNomes)
 {
-    const Objeto ajuda(janelaDe(*Form1->SpeedButton1));
-    EXPECT_EQ(ajuda.papel(), ROLE_SYSTEM_PUSHBUTTON);
-    EXPECT_EQ(ajuda.nome(), L"Ajuda");
-    // Its default action ("Press") is the system's: Wine's accessible button
-    // has none to report, Windows' has.
+    // They take no focus, but a screen reader's object navigation reaches
+    // them. Their role (push button) and default action ("Press") are the
+    // system's: Windows reports them; Wine's accessible objects know no
+    // button and report a plain client area with no action.
+    for (const auto& [botao, nome] : {std::pair{Form1->SpeedButton1, L"Ajuda"}, std::pair{Form1->SpeedButton2, L"Sobre..."}})
+        EXPECT_EQ(Objeto(janelaDe(*botao)).nome(), nome);
 }
 
 }  // namespace
