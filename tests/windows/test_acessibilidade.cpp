@@ -108,4 +108,27 @@ TEST_F(Acessibilidade, OsBotoesRapidosChegamAoLeitorComSeusNomes)
         EXPECT_EQ(Objeto(janelaDe(*botao)).nome(), nome);
 }
 
+TEST_F(Acessibilidade, AsLinhasDaAjudaSaoLidasDeCimaParaBaixo)
+{
+    plat::toolkit().input().click(*Form1->SpeedButton1);
+    plat::toolkit().input().processEvents();
+    // A screen reader meets a window's children in the system's order of
+    // them, the one GetWindow walks.
+    std::vector<std::wstring> lidas;
+    const HWND painel = janelaDe(*Form4->Panel1);
+    for (HWND c = GetWindow(painel, GW_CHILD); c != nullptr; c = GetWindow(c, GW_HWNDNEXT))
+        lidas.push_back(Objeto(c).nome());
+    ASSERT_EQ(lidas.size(), 11u);
+    EXPECT_EQ(lidas[0], largo("Permite calcular interativamente os principais parâmetros de um sistema "
+                               "TRANMISSOR - CABO - ANTENA"));
+    EXPECT_EQ(lidas[1], largo("A metade superior da tela permite alterar os dados de entrada. Os resultados são "
+                               "imediatamente mostrados"));
+    EXPECT_EQ(lidas[2], largo("na metade inferior da tela, nos paineis TRANSMISSOR, CABO, ANTENA e Sistema."));
+    EXPECT_EQ(lidas[4], largo("As duas primeiras opções tem como parâmetro fundamental de entrada o cabo."));
+    EXPECT_EQ(lidas[9], largo("o que pode resultar em um pequeno erro para menos em freqüências acima de 300 MHz "
+                               "(dependendo do cabo)."));
+    EXPECT_EQ(lidas[10].rfind(L"73 de ", 0), 0u);
+    plat::toolkit().input().closeWindow(*Form4);
+}
+
 }  // namespace
