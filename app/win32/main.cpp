@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "app/win32/programa.h"
+#include "app/win32/sai_ao_pintar.h"
 #include "model/aritmetica.h"
 #include "platform/win32/toolkit.h"
 #include "ui/Unit1.h"
@@ -15,6 +16,7 @@ int WINAPI WinMain(HINSTANCE instancia, HINSTANCE, LPSTR, int comoMostrar)
     try {
         app::preparaAplicacao(instancia, comoMostrar);
         app::criaJanelas();
+        app::saiAoPintarSePedido();
         Form1->setVisible(true);
         const int resultado = plat::win32::runMessageLoop();
         app::destroiJanelas();

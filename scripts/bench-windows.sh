@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# The Windows program's benchmarks under Wine: installs what is missing,
+# cross-builds vatrel.exe, the minimal Win32 program and the keystroke
+# benchmark (Release, in build-windows-bench), builds the Linux program that
+# times start-ups under Wine, and runs both measurements on an X server of
+# their own with a window manager, as a desktop has.
+# Extra arguments go to partida_wine: [runs [program.exe minimal.exe]].
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/deps.sh g++-mingw-w64-x86-64-posix wine wine64 fonts-wine
+
+build=build-windows-bench
+cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release \
+  -DVATREL_CORE_ONLY=OFF -DVATREL_BUILD_TESTS=OFF -DVATREL_BENCH=ON
+cmake --build "$build" -j2 --target vatrel minimo_win32 bench_tecla_win32
+# A Linux program: it starts the Windows ones through wine and waits on them.
+g++ -std=c++20 -O2 -Wall -Wextra -o "$build/partida_wine" bench/windows/partida_wine.cpp
+
+# The build's own Wine prefix and one persistent wineserver for the whole
+# run, so that the prefix's own processes (the desktop, the services) stay
+# up between the runs measured, as Windows's do.
+export WINEPREFIX="$PWD/$build/wine" WINEDEBUG=-all
+mkdir -p "$WINEPREFIX"
+wineserver -k 2>/dev/null || true  # one left by an interrupted run of this script
+wineserver -p
+
+# The first free display from :400. Openbox manages the windows: without a
+# window manager Wine waits two seconds for each closed window to be
+# withdrawn, and a desktop always has one.
+n=400
+while [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]]; do n=$((n + 1)); done
+Xvfb ":$n" -screen 0 1280x1024x24 -dpi 96 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+export DISPLAY=":$n"
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+openbox --sm-disable >/dev/null 2>&1 &
+openbox=$!
+trap 'wineserver -k 2>/dev/null || true; kill $openbox $xvfb 2>/dev/null || true' EXIT
+wineboot -i >/dev/null 2>&1  # makes the prefix, or brings it up to date
+# Without the 32-bit half wineboot leaves the Fonts folder empty: Wine's own
+# fonts go there, "MS Sans Serif" among them.
+shopt -s nullglob
+fontes=(/usr/share/wine/fonts/*)
+if ((${#fontes[@]})); then
+  mkdir -p "$WINEPREFIX/drive_c/windows/Fonts"
+  cp -u "${fontes[@]}" "$WINEPREFIX/drive_c/windows/Fonts/"
+fi
+
+status=0
+echo
+echo "== Windows (under Wine): start-up and peak memory, vatrel.exe against a minimal Win32 program =="
+echo "   ($(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg) before the run)"
+runs=${1:-20}
+if (($# >= 3)); then
+  "./$build/partida_wine" "$runs" "$2" "$3" || status=1
+else
+  "./$build/partida_wine" "$runs" "$build/app/vatrel.exe" "$build/bench/minimo_win32.exe" || status=1
+fi
+echo
+echo "== Windows (under Wine): one keystroke in the frequency field of the real main window =="
+wine "$build/bench/bench_tecla_win32.exe" || status=1
+exit "$status"
