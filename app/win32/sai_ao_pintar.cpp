@@ -10,17 +10,18 @@ namespace app {
 
 namespace {
 
-// WM_PAINT arrives in two ways, each seen by a hook on the thread: sent, as
-// UpdateWindow paints a window and its children when it is shown (seen once
-// the window has painted), or taken from the queue by the message loop (seen
-// before it is painted). The queue gives a timer only when no window of the
-// thread is waiting to be painted, so a timer set at a paint runs once the
-// rest of the frame is done; after a sent paint that left nothing waiting,
-// the frame is done at once.
+// The frame is done when the thread has a main window on screen and no
+// window of the thread waits to be painted. That is checked when the message
+// loop takes its first message: a message posted before the window is shown
+// comes out of the queue once the program's start-up code has returned to
+// the loop (UpdateWindow has painted the window and its children by then).
+// Should anything still wait to be painted, a timer does the check again:
+// the queue gives a timer only when no window is waiting to be painted.
+// Only messages taken from the queue pass the hook, so the measuring aid
+// adds nothing to each message the windows send one another while they are
+// made and painted.
 struct Observacao {
-    HHOOK aposEnviada = nullptr;
-    HHOOK naFila = nullptr;
-    HWND principal = nullptr;
+    HHOOK gancho = nullptr;
     UINT_PTR relogio = 0;
     bool terminado = false;
 };
@@ -40,6 +41,24 @@ bool pedido()
 
 bool haPinturaPendente() { return (HIWORD(GetQueueStatus(QS_PAINT)) & QS_PAINT) != 0; }
 
+// A main window: a visible top-level window of this thread that no other
+// window owns.
+bool haJanelaPrincipalVisivel()
+{
+    bool achou = false;
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND janela, LPARAM achouPtr) -> BOOL {
+            if (IsWindowVisible(janela) && GetWindow(janela, GW_OWNER) == nullptr) {
+                *reinterpret_cast<bool*>(achouPtr) = true;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&achou));
+    return achou;
+}
+
 // Written straight to the standard output handle: a GUI-subsystem program
 // has no console, but the handle it inherited from whoever started it.
 void escreveMostrado()
@@ -54,52 +73,28 @@ void escreveMostrado()
     WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), linha, static_cast<DWORD>(n), &escritos, nullptr);
 }
 
-void terminaQuadro()
+void CALLBACK verificaDeNovo(HWND, UINT, UINT_PTR, DWORD);
+
+void verificaQuadro()
 {
     Observacao& o = observacao();
     if (o.terminado) return;
+    if (!haJanelaPrincipalVisivel() || haPinturaPendente()) {
+        if (o.relogio == 0) o.relogio = SetTimer(nullptr, 0, USER_TIMER_MINIMUM, verificaDeNovo);
+        return;
+    }
     o.terminado = true;
-    UnhookWindowsHookEx(o.aposEnviada);
-    UnhookWindowsHookEx(o.naFila);
+    UnhookWindowsHookEx(o.gancho);
     if (o.relogio != 0) KillTimer(nullptr, o.relogio);
     escreveMostrado();
     PostQuitMessage(0);
 }
 
-void CALLBACK quadroTerminado(HWND, UINT, UINT_PTR, DWORD) { terminaQuadro(); }
-
-// A paint of janela: done (enviada) or about to be done (taken from the queue).
-void pintou(HWND janela, bool enviada)
-{
-    Observacao& o = observacao();
-    if (o.terminado) return;
-    if (o.principal == nullptr) {
-        // Children are painted after their window: the first paint of the
-        // frame is the main window's own.
-        if (GetAncestor(janela, GA_ROOT) != janela || GetWindow(janela, GW_OWNER) != nullptr) return;
-        o.principal = janela;
-    }
-    if (enviada && !haPinturaPendente())
-        terminaQuadro();
-    else if (o.relogio == 0)
-        o.relogio = SetTimer(nullptr, 0, USER_TIMER_MINIMUM, quadroTerminado);
-}
-
-LRESULT CALLBACK depoisDaMensagem(int codigo, WPARAM wParam, LPARAM lParam)
-{
-    if (codigo == HC_ACTION) {
-        const auto* m = reinterpret_cast<const CWPRETSTRUCT*>(lParam);
-        if (m->message == WM_PAINT) pintou(m->hwnd, true);
-    }
-    return CallNextHookEx(nullptr, codigo, wParam, lParam);
-}
+void CALLBACK verificaDeNovo(HWND, UINT, UINT_PTR, DWORD) { verificaQuadro(); }
 
 LRESULT CALLBACK tiradaDaFila(int codigo, WPARAM wParam, LPARAM lParam)
 {
-    if (codigo == HC_ACTION && wParam == PM_REMOVE) {
-        const auto* m = reinterpret_cast<const MSG*>(lParam);
-        if (m->message == WM_PAINT) pintou(m->hwnd, false);
-    }
+    if (codigo == HC_ACTION && wParam == PM_REMOVE) verificaQuadro();
     return CallNextHookEx(nullptr, codigo, wParam, lParam);
 }
 
@@ -108,9 +103,9 @@ LRESULT CALLBACK tiradaDaFila(int codigo, WPARAM wParam, LPARAM lParam)
 void saiAoPintarSePedido()
 {
     if (!pedido()) return;
-    Observacao& o = observacao();
-    o.aposEnviada = SetWindowsHookExW(WH_CALLWNDPROCRET, depoisDaMensagem, nullptr, GetCurrentThreadId());
-    o.naFila = SetWindowsHookExW(WH_GETMESSAGE, tiradaDaFila, nullptr, GetCurrentThreadId());
+    observacao().gancho = SetWindowsHookExW(WH_GETMESSAGE, tiradaDaFila, nullptr, GetCurrentThreadId());
+    // Nothing to do for the loop itself: it only wakes the check.
+    PostThreadMessageW(GetCurrentThreadId(), WM_NULL, 0, 0);
 }
 
 }  // namespace app

@@ -6,14 +6,15 @@
 // standard output once its main window's first frame is painted, then quits.
 // The peak is the process's peak working set at that moment.
 //
-// The main window is the thread's first window without an owner to be
-// painted; the frame is done when it and every window of the thread that
-// was waiting to be painted have been. Nothing in the program's own windows
-// changes: a hook on the thread watches the paints.
+// The first frame is done once a main window (visible, owned by no other)
+// is on screen and no window of the thread waits to be painted, as seen when
+// the message loop next takes a message. Nothing in the program's windows
+// changes: a hook on the thread's queue does the watching.
 
 namespace app {
 
-// Call on the user-interface thread before the main window is first shown.
+// Call on the user-interface thread, once it has a window, before the main
+// window is first shown.
 void saiAoPintarSePedido();
 
 }  // namespace app
