@@ -51,12 +51,8 @@ status=0
 echo
 echo "== Windows (under Wine): start-up and peak memory, vatrel.exe against a minimal Win32 program =="
 echo "   ($(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg) before the run)"
-runs=${1:-20}
-if (($# >= 3)); then
-  "./$build/partida_wine" "$runs" "$2" "$3" || status=1
-else
-  "./$build/partida_wine" "$runs" "$build/app/vatrel.exe" "$build/bench/minimo_win32.exe" || status=1
-fi
+# partida_wine finds the two programs in its own build folder.
+"./$build/partida_wine" "$@" || status=1
 echo
 echo "== Windows (under Wine): one keystroke in the frequency field of the real main window =="
 wine "$build/bench/bench_tecla_win32.exe" || status=1

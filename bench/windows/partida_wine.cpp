@@ -10,13 +10,16 @@
 // over the whole run, as the system counts it (wait4).
 //
 // CPU time is counted twice: the wine process's own, and the prefix's
-// wineserver's over the same run (most window work under Wine happens
-// there).
+// wineserver's over the same run (under Wine much of the work of making and
+// painting windows is done there).
 //
 // The caller provides the Wine prefix with a running wineserver (WINEPREFIX)
 // and the X server (DISPLAY); Wine's start-up is in both figures.
 //
 //   partida_wine [runs [program.exe minimal.exe]]
+//
+// Without the programs named, app/vatrel.exe and bench/minimo_win32.exe of
+// the build folder this program sits in.
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -46,10 +49,10 @@ constexpr int kEsperaMaximaMs = 60000;
 
 struct Medida {
     double segundos;
-    double segundosCpu;     // user and system time of the wine process
+    double segundosCpu;       // user and system time of the wine process
     double segundosServidor;  // the wineserver's, over the same run
-    double picoWindowsKiB;  // the process's own peak working set
-    double picoLinuxKiB;    // peak resident set of the wine process (wait4)
+    double picoWindowsKiB;    // the process's own peak working set
+    double picoLinuxKiB;      // peak resident set of the wine process (wait4)
 };
 
 std::vector<char*> ambienteDoFilho(std::vector<std::string>& guarda)
@@ -206,8 +209,9 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "usage: %s [runs [program.exe minimal.exe]]\n", argv[0]);
         return 1;
     }
-    const std::string programa = argc > 3 ? argv[2] : "vatrel.exe";
-    const std::string minimo = argc > 3 ? argv[3] : "minimo_win32.exe";
+    const std::filesystem::path pastaDoBuild = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    const std::string programa = argc > 3 ? argv[2] : (pastaDoBuild / "app" / "vatrel.exe").string();
+    const std::string minimo = argc > 3 ? argv[3] : (pastaDoBuild / "bench" / "minimo_win32.exe").string();
     std::vector<std::string> guarda;
     std::vector<char*> ambiente = ambienteDoFilho(guarda);
     const pid_t servidor = servidorDoPrefixo();
