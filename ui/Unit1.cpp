@@ -10,6 +10,7 @@
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
 #include "ui/Unit4.h"
+#include "ui/acessibilidade.h"
 #include "ui/construcao.h"
 
 model::EstadoCalculo estado;
@@ -42,6 +43,7 @@ TForm1::TForm1() : plat::Form(plat::Form::Frame::Sizeable)
     criaPaineisDeEntrada();
     criaResultados();
     ligaEventos();
+    tornaLegivel(*this);
 }
 
 void TForm1::criaEntradas()
@@ -424,8 +426,8 @@ void TForm1::RadioGroup4Click()
 {
     // Only the two hint labels change; the results wait for the next input.
     mostraPaineisDaOpcao();
-    Label1->setCaption(engine::legendaMaximoOpc2(Edit3->text()));
-    Label26->setCaption(engine::legendaMaximoOpc2(Edit16->text()));
+    escreveLegenda(*Label1, engine::legendaMaximoOpc2(Edit3->text()));
+    escreveLegenda(*Label26, engine::legendaMaximoOpc2(Edit16->text()));
 }
 
 // ---- Buttons ---------------------------------------------------------------
@@ -453,7 +455,14 @@ plat::Label* TForm1::rotulo(engine::Rotulo r) const
     return dynamic_cast<plat::Label*>(find(engine::nomeDoRotulo(r)));
 }
 
-void TForm1::defineLegenda(engine::Rotulo r, const std::string& texto) { rotulo(r)->setCaption(texto); }
+void TForm1::defineLegenda(engine::Rotulo r, const std::string& texto) { escreveLegenda(*rotulo(r), texto); }
+
+void TForm1::escreveLegenda(plat::Label& rotulo, const std::string& texto)
+{
+    rotulo.setCaption(texto);
+    // A label that carries a field's limit describes that field too.
+    legendaMudou(*this, rotulo);
+}
 
 std::string TForm1::textoCampo(engine::Campo campo) const
 {

@@ -129,6 +129,7 @@ private:
     void ligaEventos();
     void mostraPaineisDaOpcao();
     plat::Label* rotulo(engine::Rotulo r) const;
+    void escreveLegenda(plat::Label& rotulo, const std::string& texto);
 };
 
 extern TForm1* Form1;

@@ -4,6 +4,7 @@
 #include "model/catalogo_cabos.h"
 #include "model/textos_numericos.h"
 #include "ui/Unit1.h"
+#include "ui/acessibilidade.h"
 #include "ui/construcao.h"
 
 TForm2* Form2 = nullptr;
@@ -35,6 +36,7 @@ TForm2::TForm2() : plat::Form(plat::Form::Frame::Dialog)
 
     SpeedButton1->onClick = [this] { SpeedButton1Click(); };
     SpeedButton2->onClick = [this] { SpeedButton2Click(); };
+    tornaLegivel(*this);
 }
 
 void TForm2::SpeedButton2Click()

@@ -3,6 +3,7 @@
 
 #include "platform/application.h"
 #include "ui/Unit1.h"
+#include "ui/acessibilidade.h"
 #include "ui/construcao.h"
 
 TForm3* Form3 = nullptr;
@@ -38,6 +39,7 @@ TForm3::TForm3() : plat::Form(plat::Form::Frame::Dialog)
     StaticText4 = novoTexto(*Panel1, "StaticText4", 88, 120, 95, 17, "V0.4     21-12-2005");
 
     StaticText2->onClick = [this] { StaticText2Click(); };
+    tornaLegivel(*this);
 }
 
 void TForm3::StaticText2Click()

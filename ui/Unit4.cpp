@@ -1,6 +1,7 @@
 #include "ui/Unit4.h"
 
 #include "ui/Unit1.h"
+#include "ui/acessibilidade.h"
 #include "ui/construcao.h"
 
 TForm4* Form4 = nullptr;
@@ -49,4 +50,5 @@ TForm4::TForm4() : plat::Form(plat::Form::Frame::Dialog)
     for (const auto& linha : kLinhas)
         novoTexto(*Panel1, linha.nome, linha.l, linha.t, linha.w, linha.h, linha.texto)->setTextColour({255, 255, 0});
     novoTexto(*Panel1, "StaticText4", 480, 288, 75, 17, "73 de N0CALL")->setTextColour({0, 255, 255});
+    tornaLegivel(*this);
 }

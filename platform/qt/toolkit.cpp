@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <map>
 
+#include "platform/qt/acessibilidade.h"
 #include "platform/qt/estilo.h"
 #include "platform/qt/widgets.h"
 
@@ -175,6 +176,7 @@ SystemServices services() { return SystemServices{showErrorBoxWithQt, beepWithQt
 void install(QApplication& app) {
     static QtToolkit toolkit;
     prepareApplication(app);
+    installAccessibility();
     setToolkit(&toolkit);
 }
 

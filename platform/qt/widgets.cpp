@@ -46,6 +46,22 @@ void Widget<W, Peer>::setHint(const std::string& hint) {
 }
 
 template <typename W, typename Peer>
+void Widget<W, Peer>::setAccessibleName(const std::string& name) {
+    nextName_ = toQt(name);
+    if (W::accessibleName().isEmpty()) {
+        W::setAccessibleName(nextName_);
+        return;
+    }
+    if (nameDue_) return;
+    nameDue_ = true;
+    QTimer::singleShot(0, this, [this] {
+        nameDue_ = false;
+        // Qt announces every name it is given, the same one too.
+        if (nextName_ != W::accessibleName()) W::setAccessibleName(nextName_);
+    });
+}
+
+template <typename W, typename Peer>
 void Widget<W, Peer>::setTextColour(Colour colour) {
     QPalette p = W::palette();
     p.setColor(QPalette::WindowText, QColor(colour.red, colour.green, colour.blue));

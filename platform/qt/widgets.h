@@ -49,10 +49,18 @@ public:
     void setTextColour(Colour colour) override;
     void setUnderline(bool underline) override;
     // Qt announces each new name to AT-SPI itself (a name-change event).
-    void setAccessibleName(const std::string& name) override { W::setAccessibleName(toQt(name)); }
+    // The first name is given at once; a later one once the program is back
+    // in its event loop. One keystroke can rewrite a result more than once
+    // (a field that clears itself recalculates again): a screen reader then
+    // hears where it ended, once, or nothing when it ended where it began.
+    void setAccessibleName(const std::string& name) override;
     void setAccessibleDescription(const std::string& description) override {
         W::setAccessibleDescription(toQt(description));
     }
+
+private:
+    QString nextName_;
+    bool nameDue_ = false;
 };
 
 // A top-level window. Closing the main window ends the program; closing any
@@ -64,6 +72,7 @@ public:
     std::string caption() const override;
     void setClientSize(int width, int height) override;
     void setMainWindow(bool isMain) override { isMain_ = isMain; }
+    bool isMainWindow() const { return isMain_; }
     void showModeless() override;
     void close() override { QWidget::close(); }
     void centreOverOnFirstShow(FormPeer* owner) override;
@@ -109,6 +118,10 @@ public:
     StaticTextWidget(StaticText& owner, QWidget* parent, const std::string& caption);
     std::string caption() const override { return fromQt(text()); }
     void placeFitting(const Rect& r) override;
+    // A caption that runs something when clicked: a link.
+    bool isClickable() const { return static_cast<bool>(owner_.onClick); }
+    // What a click does, for a screen reader's action on the link.
+    void press() { report::clicked(owner_); }
 
 protected:
     void mouseReleaseEvent(QMouseEvent* e) override;

@@ -1,0 +1,138 @@
+#include "platform/qt/acessibilidade.h"
+
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QComboBox>
+#include <QLineEdit>
+
+#include "platform/qt/widgets.h"
+
+namespace plat::qt {
+
+namespace {
+
+// Qt reports a plain top-level widget as a filler; a screen reader tells
+// the user which window is active by its frame or dialog.
+class WindowAccount : public QAccessibleWidget {
+public:
+    explicit WindowAccount(FormWidget* window) : QAccessibleWidget(window, QAccessible::Window) {}
+    // Asked each time: the main window is marked as such after it is made.
+    QAccessible::Role role() const override {
+        return static_cast<const FormWidget*>(widget())->isMainWindow() ? QAccessible::Window : QAccessible::Dialog;
+    }
+};
+
+// Qt reports a frame widget as a border, which reaches a screen reader as a
+// frame: a window of its own, where the fields on a panel would seem to sit
+// apart from the window around them. A panel is a pane of its window.
+class PanelAccount : public QAccessibleWidget {
+public:
+    explicit PanelAccount(PanelWidget* panel) : QAccessibleWidget(panel, QAccessible::Pane) {}
+};
+
+// A caption reads its own text, even an empty one (Qt would lend an empty
+// caption the title of the group box around it); one that runs something
+// when clicked is a link, which a screen reader can press.
+class CaptionAccount : public QAccessibleWidget {
+public:
+    explicit CaptionAccount(StaticTextWidget* caption) : QAccessibleWidget(caption, QAccessible::StaticText) {}
+
+    QAccessible::Role role() const override {
+        return caption()->isClickable() ? QAccessible::Link : QAccessible::StaticText;
+    }
+    QString text(QAccessible::Text t) const override {
+        if (t != QAccessible::Name) return QAccessibleWidget::text(t);
+        return caption()->accessibleName().isEmpty() ? caption()->text() : caption()->accessibleName();
+    }
+    QStringList actionNames() const override {
+        return caption()->isClickable() ? QStringList{pressAction()} : QStringList{};
+    }
+    void doAction(const QString& action) override {
+        if (action == pressAction() && caption()->isClickable()) caption()->press();
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    StaticTextWidget* caption() const { return static_cast<StaticTextWidget*>(widget()); }
+};
+
+// Qt's own account of a combo box, but named as its window names it: on
+// Linux Qt names a combo box by its text and leaves its label to a caption
+// made its buddy, which our captions are not.
+class ListAccount : public QAccessibleWidget {
+public:
+    explicit ListAccount(ComboBoxWidget* list) : QAccessibleWidget(list, QAccessible::ComboBox) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name && !list()->accessibleName().isEmpty()) return list()->accessibleName();
+        if (t == QAccessible::Name || t == QAccessible::Value)
+            return list()->isEditable() ? list()->lineEdit()->text() : list()->currentText();
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.expandable = true;
+        s.expanded = list()->view()->isVisible();
+        return s;
+    }
+    // The drop-down list, then the text field.
+    int childCount() const override { return list()->isEditable() ? 2 : 1; }
+    QAccessibleInterface* child(int index) const override {
+        if (index == 0) return QAccessible::queryAccessibleInterface(list()->view());
+        if (index == 1 && list()->isEditable()) return QAccessible::queryAccessibleInterface(list()->lineEdit());
+        return nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        if (child->object() == list()->view()) return 0;
+        if (list()->isEditable() && child->object() == list()->lineEdit()) return 1;
+        return -1;
+    }
+    // The list has the keyboard focus, its text field the caret.
+    QAccessibleInterface* focusChild() const override { return list()->isEditable() ? child(1) : nullptr; }
+    // Qt's own account lacks the focus action, by which a screen reader
+    // brings the keyboard focus to the object it reviews.
+    QStringList actionNames() const override {
+        return QAccessibleWidget::actionNames() + QStringList{showMenuAction(), pressAction()};
+    }
+    void doAction(const QString& action) override {
+        if (action != showMenuAction() && action != pressAction()) {
+            QAccessibleWidget::doAction(action);
+            return;
+        }
+        if (list()->view()->isVisible())
+            list()->hidePopup();
+        else
+            list()->showPopup();
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    ComboBoxWidget* list() const { return static_cast<ComboBoxWidget*>(widget()); }
+};
+
+// Our widgets carry no meta-object of their own: Qt asks by the class of
+// the Qt widget each one is.
+QAccessibleInterface* accountFor(const QString& className, QObject* object) {
+    if (className == QLatin1String("QWidget")) {
+        if (auto* window = dynamic_cast<FormWidget*>(object)) return new WindowAccount(window);
+    } else if (className == QLatin1String("QLabel")) {
+        if (auto* caption = dynamic_cast<StaticTextWidget*>(object)) return new CaptionAccount(caption);
+    } else if (className == QLatin1String("QFrame")) {
+        if (auto* panel = dynamic_cast<PanelWidget*>(object)) return new PanelAccount(panel);
+    } else if (className == QLatin1String("QComboBox")) {
+        if (auto* list = dynamic_cast<ComboBoxWidget*>(object)) return new ListAccount(list);
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void installAccessibility() {
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+    QAccessible::installFactory(accountFor);
+}
+
+}  // namespace plat::qt

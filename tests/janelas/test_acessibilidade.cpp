@@ -1,0 +1,385 @@
+// What a screen reader is told of the real windows, read through Qt's
+// accessibility as the desktop's bridge reads it: each field's name and
+// description, each result as one phrase, the windows, groups, buttons and
+// link, the error box, and the name changes a keystroke announces.
+//
+// Expected texts come from the layouts' captions and the start values of
+// the calculation (decimal comma), never from the program's own output.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleBridge>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <QtPlugin>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/programa.h"
+#include "model/textos_numericos.h"
+#include "platform/application.h"
+#include "platform/back_end.h"
+#include "platform/qt/widgets.h"
+#include "tests/ambiente_qt.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+#include "ui/Unit3.h"
+#include "ui/Unit4.h"
+
+namespace {
+
+// Every accessibility event Qt sends, as a desktop's bridge receives it.
+struct Anuncio {
+    QAccessible::Event tipo;
+    const QObject* objeto;
+};
+std::vector<Anuncio>& anuncios()
+{
+    static std::vector<Anuncio> lista;
+    return lista;
+}
+
+class Gravador : public QAccessibleBridge {
+public:
+    void setRootObject(QAccessibleInterface*) override {}
+    void notifyAccessibilityUpdate(QAccessibleEvent* e) override { anuncios().push_back({e->type(), e->object()}); }
+};
+
+}  // namespace
+
+// Qt hands every accessibility event to the bridges its plugins make; this
+// one, built into the test, records them.
+class GravadorPlugin : public QAccessibleBridgePlugin {
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID "org.qt-project.Qt.QAccessibleBridgeFactoryInterface" FILE "gravador.json")
+public:
+    QAccessibleBridge* create(const QString&) override { return new Gravador; }
+};
+Q_IMPORT_PLUGIN(GravadorPlugin)
+
+namespace {
+
+QWidget* qtDe(const plat::Control& c) { return plat::qt::widget(c); }
+QAccessibleInterface* contaDe(const plat::Control& c) { return QAccessible::queryAccessibleInterface(qtDe(c)); }
+std::string nomeDe(const plat::Control& c) { return contaDe(c)->text(QAccessible::Name).toStdString(); }
+std::string descricaoDe(const plat::Control& c) { return contaDe(c)->text(QAccessible::Description).toStdString(); }
+
+plat::Form* janela(const std::string& nome)
+{
+    const std::map<std::string, plat::Form*> janelas = {{"Form1", Form1}, {"Form2", Form2}, {"Form3", Form3}, {"Form4", Form4}};
+    return janelas.at(nome);
+}
+
+plat::Control& controle(const std::string& nomeDaJanela, const std::string& nome)
+{
+    plat::Control* c = janela(nomeDaJanela)->find(nome);
+    if (c == nullptr) throw std::runtime_error("no " + nomeDaJanela + "." + nome);
+    return *c;
+}
+
+// How many name-change events the object got since the list was cleared.
+int mudancasDeNome(const plat::Control& c)
+{
+    int n = 0;
+    for (const Anuncio& a : anuncios())
+        if (a.tipo == QAccessible::NameChanged && a.objeto == qtDe(c)) ++n;
+    return n;
+}
+
+// Name changes wait for the event loop, as they do for a real keystroke.
+void deixaAnunciar() { QTest::qWait(5); }
+
+// Every result label with the caption it is read with, and its start text
+// (the start values of the calculation, option 0, antenna SWR 1).
+struct Resultado {
+    const char* rotulo;
+    const char* frase;
+};
+const Resultado kResultadosIniciais[] = {
+    {"Label18", "ROE = 1,00 / 1"},
+    {"Label19", "Coef. de reflexão de potência = 0,0000"},
+    {"Label20", "Potência direta = 100,00 W"},
+    {"Label21", "Potência refletida = 0,00 mW"},
+    {"Label8", "Perda básica = 2,03 dB"},
+    {"Label16", "Perda por descasamento = 0,00 dB"},
+    {"Label17", "Perda TOTAL = 2,03 dB"},
+    {"Label3", "Impedância = 50 ohms"},
+    {"Label4", "Capacidade = 101 pF/m"},
+    {"Label5", "Fator de velocidade = 66,6 %"},
+    {"Label6", "1/4 de onda no cabo = 34,20 cm"},
+    {"Label7", "Meia onda no cabo = 68,40 cm"},
+    {"Label10", "ROE = 1,00 / 1"},
+    {"Label13", "Coef. de reflexão de potência = 0,000"},
+    {"Label11", "Potência direta = 62,66 W"},
+    {"Label12", "Potência refletida = 0,00 W"},
+    {"Label15", "Potência irradiada = 62,66 W"},
+    {"Label14", "EIRP = 62,66 W = 47,97 dBm"},
+    {"Label9", "Comprimento de onda no ar = 2,05 m"},
+    {"Label24", "Potência total perdida = 37,34 W"},
+    {"Label25", "Rendimento do sistema = 62,70 %"},
+};
+
+class Leitura : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        app::preparaAplicacao(*qApp, "/usr/bin/vatrel");
+        model::defineSeparadorDecimal(",");
+        app::criaJanelas();
+        Form1->setVisible(true);
+        QApplication::setActiveWindow(qtDe(*Form1));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(qtDe(*Form1)));
+        plat::SystemServices s;
+        s.beep = [] {};
+        s.openUrl = [this](const std::string& url) { enderecos.push_back(url); };
+        plat::Application::instance().setServices(s);
+        deixaAnunciar();
+        anuncios().clear();
+    }
+    void TearDown() override
+    {
+        plat::Application::instance().setServices({});
+        app::destroiJanelas();
+    }
+
+    // The names of every result label as a screen reader has them now.
+    static std::map<std::string, std::string> frases()
+    {
+        std::map<std::string, std::string> f;
+        for (const Resultado& r : kResultadosIniciais) f[r.rotulo] = nomeDe(controle("Form1", r.rotulo));
+        return f;
+    }
+    // Each result whose phrase changed was announced once, the others never.
+    static void confereAnuncios(const std::map<std::string, std::string>& antes)
+    {
+        for (const auto& [rotulo, frase] : frases())
+            EXPECT_EQ(mudancasDeNome(controle("Form1", rotulo)), frase != antes.at(rotulo) ? 1 : 0) << rotulo;
+    }
+
+    std::vector<std::string> enderecos;
+};
+
+// Each field by the caption before it, described by what follows it.
+TEST_F(Leitura, FieldsAreNamedAndDescribedByTheirCaptions)
+{
+    struct Campo {
+        const char* janela;
+        const char* campo;
+        const char* nome;
+        const char* descricao;
+    };
+    const Campo campos[] = {
+        {"Form1", "Edit1", "Freqüência", "MHz"},
+        {"Form1", "Edit2", "Ganho da antena", "dBi"},
+        {"Form1", "Edit3", "Potência direta TX", "W"},
+        {"Form1", "ComboBox1", "Tipo de cabo", ""},
+        {"Form1", "Edit8", "Comprimento", "m"},
+        {"Form1", "Edit4", "ROE da antena", "/ 1 ( de 1 a infinito )"},
+        {"Form1", "Edit5", "Impedância da antena : R", "ohms, (parte resistiva)"},
+        {"Form1", "Edit6", "j X", "ohms, (parte reativa)"},
+        {"Form1", "Edit10", "Potência direta do TX", "W"},
+        {"Form1", "Edit11", "Potência refletida no TX", "W"},
+        {"Form1", "Edit13", "ROE no transmissor", "/ 1, Deve ser maior que 1 / 1"},
+        {"Form1", "Edit12", "ROE da antena", "/ 1, Deve ser maior que a ROE no TX"},
+        {"Form1", "Edit16", "Potência direta na antena", "W"},
+        {"Form1", "Edit17", "Potência refletida pela antena", "W"},
+        {"Form2", "Edit1", "Perda", "dB/100 m em 100 MHz"},
+        {"Form2", "Edit2", "Fator de velocidade", "%"},
+        {"Form2", "Edit3", "Impedância caracteristica", "ohms"},
+        {"Form2", "Edit4", "Capacidade", "pF/m"},
+    };
+    for (const Campo& c : campos) {
+        const plat::Control& campo = controle(c.janela, c.campo);
+        EXPECT_EQ(nomeDe(campo), c.nome) << c.janela << "." << c.campo;
+        EXPECT_EQ(descricaoDe(campo), c.descricao) << c.janela << "." << c.campo;
+    }
+    EXPECT_EQ(contaDe(*Form1->ComboBox1)->role(), QAccessible::ComboBox);
+}
+
+// Groups by their titles; the untitled alternatives by the option beside them.
+TEST_F(Leitura, GroupsAreNamedByTheirTitlesOrTheirOption)
+{
+    const std::pair<const char*, const char*> grupos[] = {
+        {"RadioGroup5", "Dados de entrada"},
+        {"RadioGroup1", "Determinar"},
+        {"RadioGroup2", "o efeito da perda do cabo sobre a ROE no TX, baseado na"},
+        {"RadioGroup3", "a ROE real da antena, a partir da perda do cabo e medições de"},
+        {"RadioGroup4", "as perdas do cabo (desconhecido) a partir de medições de"},
+        {"GroupBox1", "Resultados"},
+        {"GroupBox2", "TRANSMISSOR"},
+        {"GroupBox3", "CABO"},
+        {"GroupBox4", "ANTENA"},
+        {"GroupBox5", "Sistema"},
+    };
+    for (const auto& [grupo, nome] : grupos) EXPECT_EQ(nomeDe(controle("Form1", grupo)), nome) << grupo;
+}
+
+// Each window by its title: the main one a frame, the others dialogs; a
+// panel is a pane within its window, not a window of its own.
+TEST_F(Leitura, WindowsAreNamedByTheirTitles)
+{
+    EXPECT_EQ(nomeDe(*Form1), "VATREL V0.4 Transmissor - Cabo - Antena : Relações básicas");
+    EXPECT_EQ(contaDe(*Form1)->role(), QAccessible::Window);
+    EXPECT_EQ(contaDe(*Form1->Panel1)->role(), QAccessible::Pane);
+    const std::pair<plat::Form*, const char*> dialogos[] = {
+        {Form2, "Especificar outro cabo"}, {Form3, "Sobre..."}, {Form4, "Ajuda"}};
+    for (const auto& [dialogo, nome] : dialogos) {
+        EXPECT_EQ(nomeDe(*dialogo), nome);
+        EXPECT_EQ(contaDe(*dialogo)->role(), QAccessible::Dialog) << nome;
+    }
+}
+
+TEST_F(Leitura, ResultsReadWithTheirCaptionsAsOnePhrase)
+{
+    for (const Resultado& r : kResultadosIniciais) EXPECT_EQ(nomeDe(controle("Form1", r.rotulo)), r.frase);
+}
+
+// Backspace in the frequency field leaves 14 MHz: the wavelength in air is
+// 300 / 14 = 21.428571 m. Each result that changed is announced once.
+TEST_F(Leitura, AKeystrokeAnnouncesEachChangedResultOnce)
+{
+    const auto antes = frases();
+    QLineEdit* campo = dynamic_cast<QLineEdit*>(qtDe(*Form1->Edit1));
+    campo->setFocus();
+    campo->end(false);
+    QTest::keyClick(campo, Qt::Key_Backspace);
+    deixaAnunciar();
+    EXPECT_EQ(nomeDe(*Form1->Label9), "Comprimento de onda no ar = 21,43 m");
+    EXPECT_EQ(mudancasDeNome(*Form1->Label9), 1);
+    EXPECT_EQ(mudancasDeNome(*Form1->Label3), 0);  // the cable's impedance stays
+    confereAnuncios(antes);
+}
+
+// In option 1 an SWR at the transmitter above what the cable allows (m =
+// 4,357 for the start cable) clears the field, which recalculates with 1:
+// the results end where they began, so nothing is announced, though each
+// was written twice.
+TEST_F(Leitura, ARecalculationThatUndoesItselfAnnouncesNothing)
+{
+    plat::toolkit().input().clickItem(*Form1->RadioGroup1, 1);
+    deixaAnunciar();
+    EXPECT_EQ(descricaoDe(*Form1->Edit7), "/ 1, Com esse cabo, a ROE no TX só pode ser menor que: 4,357 / 1");
+    const auto antes = frases();
+    anuncios().clear();
+    QLineEdit* campo = dynamic_cast<QLineEdit*>(qtDe(*Form1->Edit7));
+    campo->setFocus();
+    campo->end(false);
+    QTest::keyClick(campo, Qt::Key_9);
+    deixaAnunciar();
+    EXPECT_EQ(Form1->Edit7->text(), "");
+    EXPECT_EQ(frases(), antes);
+    confereAnuncios(antes);
+}
+
+// The limits shown after the powers' fields describe those fields and
+// follow them: option 2, alternative 1, with 100 W in both places.
+TEST_F(Leitura, ALimitAfterAFieldDescribesIt)
+{
+    plat::toolkit().input().clickItem(*Form1->RadioGroup1, 2);
+    plat::toolkit().input().clickItem(*Form1->RadioGroup4, 1);
+    EXPECT_EQ(descricaoDe(*Form1->Edit16), "W ( Máximo possível: 100 W )");
+    EXPECT_EQ(descricaoDe(*Form1->Edit17), "W ( Máximo possível: 100 W )");
+}
+
+// The error box is an alert, named by its title, that carries its text, and
+// Qt announces it as an alert when it shows.
+TEST_F(Leitura, TheErrorBoxIsAnnouncedWithItsText)
+{
+    std::string nome, texto;
+    QAccessible::Role papel = QAccessible::NoRole;
+    bool alerta = false;
+    QTimer olha;
+    QObject::connect(&olha, &QTimer::timeout, [&] {
+        auto* caixa = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (caixa == nullptr || !caixa->isVisible()) return;
+        QAccessibleInterface* conta = QAccessible::queryAccessibleInterface(caixa);
+        papel = conta->role();
+        nome = conta->text(QAccessible::Name).toStdString();
+        for (int i = 0; i < conta->childCount(); ++i)
+            if (conta->child(i)->role() == QAccessible::StaticText &&
+                !conta->child(i)->text(QAccessible::Name).isEmpty())
+                texto = conta->child(i)->text(QAccessible::Name).toStdString();
+        for (const Anuncio& a : anuncios()) alerta = alerta || (a.tipo == QAccessible::Alert && a.objeto == caixa);
+        caixa->button(QMessageBox::Ok)->click();
+    });
+    olha.start(10);
+    QLineEdit* campo = dynamic_cast<QLineEdit*>(qtDe(*Form1->Edit1));
+    campo->setFocus();
+    campo->end(false);
+    QTest::keyClick(campo, Qt::Key_Minus);
+    olha.stop();
+    EXPECT_EQ(papel, QAccessible::AlertMessage);
+    EXPECT_EQ(nome, "vatrel");
+    EXPECT_EQ(texto, "'146-' is not a valid floating point value.");
+    EXPECT_TRUE(alerta);
+}
+
+// The help window's lines and the about window's texts read top to bottom;
+// the link line is a link that a screen reader can press.
+TEST_F(Leitura, HelpAndAboutReadInOrderAndTheLinkIsALink)
+{
+    const std::vector<std::string> ajuda = {
+        "Permite calcular interativamente os principais parâmetros de um sistema TRANMISSOR - CABO - ANTENA",
+        "A metade superior da tela permite alterar os dados de entrada. Os resultados são imediatamente mostrados",
+        "na metade inferior da tela, nos paineis TRANSMISSOR, CABO, ANTENA e Sistema.",
+        "No painel \"Determinar:\" há 3 opções básicas de calculos, cada uma com mais duas alternativas.",
+        "As duas primeiras opções tem como parâmetro fundamental de entrada o cabo.",
+        "A ultima permite determinar a perda de um cabo desconhecido.",
+        "Parando o mouse em alguns dos textos da tela também mostra ajuda em forma de lembretes.",
+        "Obs: \"no TX\" é a mesma coisa que \"na entrada do cabo\" assim como  \"na antena\" = \"na saida do cabo\".",
+        "A perda (ou atenuação) do cabo é baseada em 100 MHz, sendo recalculada para outras freqüências,",
+        "o que pode resultar em um pequeno erro para menos em freqüências acima de 300 MHz (dependendo do cabo).",
+    };
+    QAccessibleInterface* pagina = contaDe(*Form4->Panel1);
+    ASSERT_EQ(pagina->childCount(), 11);  // the ten lines and the signature
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(pagina->child(i)->text(QAccessible::Name).toStdString(), ajuda[i]);
+    EXPECT_EQ(pagina->child(10)->text(QAccessible::Name).left(6), QStringLiteral("73 de "));
+
+    QAccessibleInterface* sobre = contaDe(*Form3->Panel1);
+    ASSERT_EQ(sobre->childCount(), 4);
+    const plat::StaticText* textos[] = {Form3->StaticText1, Form3->StaticText2, Form3->StaticText3, Form3->StaticText4};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(sobre->child(i)->object(), qtDe(*textos[i]));
+    EXPECT_EQ(sobre->child(0)->text(QAccessible::Name).left(10), QStringLiteral("Autor :   "));
+    EXPECT_EQ(sobre->child(3)->text(QAccessible::Name), QStringLiteral("V0.4     21-12-2005"));
+
+    QAccessibleInterface* link = sobre->child(1);
+    EXPECT_EQ(link->role(), QAccessible::Link);
+    EXPECT_EQ(link->text(QAccessible::Name).toStdString() + "/", kPaginaInicial);
+    EXPECT_EQ(sobre->child(2)->role(), QAccessible::StaticText);  // the e-mail address is plain text
+    ASSERT_NE(link->actionInterface(), nullptr);
+    link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(enderecos, std::vector<std::string>{kPaginaInicial});
+}
+
+// The two speed buttons take no focus, but a screen reader reaches them in
+// the tree and presses them: "Ajuda" shows the help window.
+TEST_F(Leitura, ScreenReaderPressesTheSpeedButtons)
+{
+    QAccessibleInterface* ajuda = contaDe(*Form1->SpeedButton1);
+    EXPECT_EQ(ajuda->role(), QAccessible::Button);
+    EXPECT_EQ(ajuda->text(QAccessible::Name), QStringLiteral("Ajuda"));
+    EXPECT_FALSE(ajuda->state().focusable);
+    ASSERT_NE(ajuda->actionInterface(), nullptr);
+    ASSERT_TRUE(ajuda->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    EXPECT_FALSE(Form4->isVisible());
+    ajuda->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(Form4->isVisible());
+    EXPECT_EQ(contaDe(*Form1->SpeedButton2)->text(QAccessible::Name), QStringLiteral("Sobre..."));
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    fixaAmbienteQt();
+    QApplication aplicacao(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
+
+#include "test_acessibilidade.moc"
