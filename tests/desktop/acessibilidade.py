@@ -1,0 +1,412 @@
+#!/usr/bin/python3
+"""Reads the running program through AT-SPI, as a screen reader does, and
+uses it with the keyboard alone through xdotool.
+
+    acessibilidade.py PID WINDOW TITLE DIR
+
+PID is the program's process, WINDOW its main window's X id, TITLE the
+application title its error box carries, DIR the test's own folder (where
+the stand-in for xdg-open writes the addresses it is given). Prints one "ok:" or "FAIL:" line per check and
+ends with status 1 when any check failed.
+
+Expected texts are the layouts' captions and the figures of the start values
+(decimal comma), written here, never read back from the program.
+"""
+
+import faulthandler
+import os
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+PID = int(sys.argv[1])
+JANELA_X = sys.argv[2]
+TITULO = sys.argv[3]
+PASTA = sys.argv[4]
+
+# A call that hangs shows where, and ends the check instead of the test's time.
+faulthandler.dump_traceback_later(150, exit=True)
+
+TITULO_PRINCIPAL = "VATREL V0.4 Transmissor - Cabo - Antena : Relações básicas"
+
+falhas = 0
+
+
+def confere(certo, texto, visto=None):
+    global falhas
+    if certo:
+        print("ok:", texto)
+    else:
+        falhas += 1
+        print("FAIL:", texto if visto is None else f"{texto} (got {visto!r})")
+    return certo
+
+
+def gira(segundos):
+    """Lets AT-SPI events arrive for a while."""
+    contexto = GLib.MainContext.default()
+    fim = time.monotonic() + segundos
+    while time.monotonic() < fim:
+        while contexto.pending():
+            contexto.iteration(False)
+        time.sleep(0.02)
+
+
+def espera(condicao, segundos=10):
+    """Polls condicao, events flowing meanwhile, until it holds or time is up."""
+    fim = time.monotonic() + segundos
+    while True:
+        try:
+            if condicao():
+                return True
+        except Exception:  # an object that went away while being read
+            pass
+        if time.monotonic() > fim:
+            return False
+        gira(0.1)
+
+
+def tecla(*teclas):
+    subprocess.run(["xdotool", "key", "--delay", "60", *teclas], check=True)
+
+
+def digita(texto):
+    subprocess.run(["xdotool", "type", "--delay", "60", "--", texto], check=True)
+
+
+def descendentes(raiz):
+    pilha = [raiz]
+    while pilha:
+        o = pilha.pop()
+        yield o
+        filhos = [o.getChildAtIndex(i) for i in range(o.childCount)]
+        pilha.extend(reversed([f for f in filhos if f is not None]))
+
+
+def filhos(o):
+    return [o.getChildAtIndex(i) for i in range(o.childCount)]
+
+
+def papel(o):
+    return o.getRole()
+
+
+def visivel(o):
+    return o.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def aplicacao():
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.get_process_id() == PID:
+            return app
+    return None
+
+
+def janela(nome):
+    """The program's shown top-level window of that name, or None."""
+    app = aplicacao()
+    for j in filhos(app) if app else []:
+        if j is not None and j.name == nome and visivel(j):
+            return j
+    return None
+
+
+# ---------------------------------------------------------------------------
+# What the user hears as the keyboard focus moves, and the name changes.
+
+focos = []
+mudancas = []
+
+
+def ao_focar(evento):
+    if evento.detail1 == 1:
+        focos.append(evento.source)
+
+
+def ao_renomear(evento):
+    mudancas.append(evento.source)
+
+
+pyatspi.Registry.registerEventListener(ao_focar, "object:state-changed:focused")
+pyatspi.Registry.registerEventListener(ao_renomear, "object:property-change:accessible-name")
+
+
+def foco_depois(*teclas):
+    """Presses the keys and gives what the focus landed on (None if it did not move)."""
+    antes = len(focos)
+    tecla(*teclas)
+    if not espera(lambda: len(focos) > antes, 5):
+        return None
+    gira(0.2)
+    return focos[-1]
+
+
+def dito(o):
+    """What a screen reader says of a focused control: role, name and description."""
+    return (o.getRoleName(), o.name, o.description) if o is not None else None
+
+
+# ---------------------------------------------------------------------------
+# The main window and its fields.
+
+if not espera(lambda: janela(TITULO_PRINCIPAL) is not None, 30):
+    app = aplicacao()
+    print("FAIL: no accessible main window; the program shows",
+          [(j.getRoleName(), j.name) for j in filhos(app)] if app else "no application")
+    sys.exit(1)
+principal = janela(TITULO_PRINCIPAL)
+confere(papel(principal) == pyatspi.ROLE_FRAME, "the main window is a frame named by its title",
+        principal.getRoleName())
+# A screen reader takes the nearest frame or dialog around a control for its
+# window: none may stand between a field and the main window.
+JANELAS = (pyatspi.ROLE_FRAME, pyatspi.ROLE_DIALOG, pyatspi.ROLE_WINDOW, pyatspi.ROLE_ALERT)
+dentro = [o.getRoleName() for o in descendentes(principal) if o != principal and papel(o) in JANELAS]
+confere(not dentro, "no window within the main window (its panels are panes)", dentro)
+
+
+def campos_visiveis(raiz):
+    """Every field a user can reach: its role, name and description."""
+    vistos = []
+    for o in descendentes(raiz):
+        if not visivel(o):
+            continue
+        if papel(o) == pyatspi.ROLE_COMBO_BOX:
+            vistos.append(("combo box", o.name, o.description))
+        elif papel(o) == pyatspi.ROLE_TEXT and papel(o.parent) != pyatspi.ROLE_COMBO_BOX:
+            vistos.append(("text", o.name, o.description))
+    return sorted(vistos)
+
+
+def confere_campos(raiz, esperados, quando):
+    esperados = sorted(esperados)
+    espera(lambda: campos_visiveis(raiz) == esperados, 5)
+    vistos = campos_visiveis(raiz)
+    confere(vistos == esperados, f"{quando}: the fields shown are named and described by their captions", vistos)
+
+
+GERAIS = [
+    ("text", "Freqüência", "MHz"),
+    ("text", "Ganho da antena", "dBi"),
+    ("text", "Potência direta TX", "W"),
+    ("combo box", "Tipo de cabo", ""),
+    ("text", "Comprimento", "m"),
+]
+confere_campos(principal, GERAIS + [("text", "ROE da antena", "/ 1 ( de 1 a infinito )")], "at start")
+
+grupos = {o.name for o in descendentes(principal) if papel(o) == pyatspi.ROLE_PANEL and o.name}
+esperados = {"Dados de entrada", "Determinar", "o efeito da perda do cabo sobre a ROE no TX, baseado na",
+             "a ROE real da antena, a partir da perda do cabo e medições de",
+             "as perdas do cabo (desconhecido) a partir de medições de",
+             "Resultados", "TRANSMISSOR", "CABO", "ANTENA", "Sistema"}
+confere(grupos == esperados, "the groups are named by their titles, the alternatives by their option", sorted(grupos))
+
+rotulos = [o.name for o in descendentes(principal) if papel(o) == pyatspi.ROLE_LABEL]
+for frase in ("ROE = 1,00 / 1", "Potência irradiada = 62,66 W", "Comprimento de onda no ar = 2,05 m"):
+    confere(frase in rotulos, f"a result reads as one phrase: {frase}")
+
+# ---------------------------------------------------------------------------
+# Keyboard alone: Tab through the main window, from the frequency field.
+
+subprocess.run(["xdotool", "windowactivate", "--sync", JANELA_X], check=False, capture_output=True, timeout=10)
+frequencia = next(o for o in descendentes(principal) if papel(o) == pyatspi.ROLE_TEXT and o.name == "Freqüência")
+frequencia.queryComponent().grabFocus()
+confere(espera(lambda: frequencia.getState().contains(pyatspi.STATE_FOCUSED), 5), "the frequency field takes the focus")
+
+OPCAO_0 = "o efeito da perda do cabo sobre a ROE no TX, baseado na :"
+OPCAO_1 = "a ROE real da antena, a partir da perda do cabo e medições de :"
+OPCAO_2 = "as perdas do cabo (desconhecido) a partir de medições de :"
+ordem = [
+    ("text", "Ganho da antena", "dBi"),
+    ("text", "Potência direta TX", "W"),
+    ("combo box", "Tipo de cabo", ""),
+    ("text", "Comprimento", "m"),
+    ("text", "ROE da antena", "/ 1 ( de 1 a infinito )"),
+    ("radio button", OPCAO_0, ""),
+    ("radio button", "ROE da antena", ""),
+    ("text", "Freqüência", "MHz"),
+]
+ouvido = [dito(foco_depois("Tab")) for _ in ordem]
+confere(ouvido == ordem, "Tab reaches every field, the cable list and the options, each heard by its name", ouvido)
+
+# One keystroke: Backspace leaves 14 MHz, so the wavelength in air is
+# 300 / 14 = 21.428571 m. Each result that changed is announced once.
+onda = next(o for o in descendentes(principal) if o.name == "Comprimento de onda no ar = 2,05 m")
+del mudancas[:]
+tecla("End", "BackSpace")
+espera(lambda: onda.name == "Comprimento de onda no ar = 21,43 m", 5)
+gira(1)
+confere(onda.name == "Comprimento de onda no ar = 21,43 m", "after a keystroke the result reads its new value", onda.name)
+confere(mudancas.count(onda) == 1, "the new value was announced once, as a name change", mudancas.count(onda))
+por_fonte = {}
+for fonte in mudancas:
+    por_fonte[fonte] = por_fonte.get(fonte, 0) + 1
+confere(all(n == 1 for n in por_fonte.values()), "no result was announced twice for one keystroke",
+        [(f.name, n) for f, n in por_fonte.items() if n > 1])
+digita("6")
+espera(lambda: onda.name == "Comprimento de onda no ar = 2,05 m", 5)
+
+# A refused text: the error box is an alert, named by the application's
+# title, that holds the message, and it takes the focus.
+antes = len(focos)
+digita("-")
+espera(lambda: janela(TITULO) is not None, 10)
+caixa = janela(TITULO)
+if confere(caixa is not None and papel(caixa) == pyatspi.ROLE_ALERT, "the error box shows as an alert",
+           caixa.getRoleName() if caixa else None):
+    textos = [o.name for o in descendentes(caixa) if papel(o) == pyatspi.ROLE_LABEL and o.name]
+    confere("'146-' is not a valid floating point value." in textos, "the alert holds the message", textos)
+    espera(lambda: len(focos) > antes, 5)
+    dentro = False
+    if len(focos) > antes:
+        o = focos[-1]
+        while o is not None and not dentro:
+            dentro = o == caixa
+            o = o.parent
+    confere(dentro, "the focus is in the alert, where a screen reader reads it out")
+    tecla("Return")
+    espera(lambda: janela(TITULO) is None, 5)
+    tecla("BackSpace")
+
+# ---------------------------------------------------------------------------
+# The options, with the arrow keys: each shows its fields, named and described.
+
+opcao = foco_depois("shift+Tab", "shift+Tab")
+confere(dito(opcao) == ("radio button", OPCAO_0, ""), "Shift+Tab goes back to the options", dito(opcao))
+
+
+def escolhe(*teclas):
+    alvo = foco_depois(*teclas)
+    return dito(alvo)
+
+
+confere(escolhe("Down") == ("radio button", OPCAO_1, ""), "Down selects the next option")
+confere_campos(principal, GERAIS + [
+    ("text", "ROE no transmissor", "/ 1, Com esse cabo, a ROE no TX só pode ser menor que: 4,357 / 1")], "option 1")
+confere(escolhe("Tab") == ("radio button", "ROE no transmissor", ""), "Tab goes on to the option's alternatives")
+escolhe("Down")
+confere_campos(principal, GERAIS + [
+    ("text", "Potência direta do TX", "W"),
+    ("text", "Potência refletida no TX", "W ( Máximo possível: 39,27 W )")], "option 1, powers")
+escolhe("shift+Tab")
+confere(escolhe("Down") == ("radio button", OPCAO_2, ""), "Down selects the last option")
+confere_campos(principal, [f for f in GERAIS if f[1] != "Tipo de cabo" and f[1] != "Comprimento"] + [
+    ("text", "ROE no transmissor", "/ 1, Deve ser maior que 1 / 1"),
+    ("text", "ROE da antena", "/ 1, Deve ser maior que a ROE no TX")], "option 2")
+escolhe("Tab")
+escolhe("Down")
+confere_campos(principal, [f for f in GERAIS if f[1] != "Tipo de cabo" and f[1] != "Comprimento"] + [
+    ("text", "Potência direta na antena", "W ( Máximo possível: 100 W )"),
+    ("text", "Potência refletida pela antena", "W ( Máximo possível: 100 W )")], "option 2, powers")
+escolhe("shift+Tab")
+escolhe("Up")
+escolhe("Up")
+escolhe("Tab")
+escolhe("Down")
+confere_campos(principal, GERAIS + [
+    ("text", "Impedância da antena : R", "ohms, (parte resistiva)"),
+    ("text", "j X", "ohms, (parte reativa)")], "option 0, impedance")
+escolhe("Up")
+confere_campos(principal, GERAIS + [("text", "ROE da antena", "/ 1 ( de 1 a infinito )")], "back at the start")
+
+# ---------------------------------------------------------------------------
+# The speed buttons take no focus; a screen reader reaches them in the tree
+# and presses them.
+
+
+def botao(nome):
+    return next(o for o in descendentes(principal) if papel(o) == pyatspi.ROLE_PUSH_BUTTON and o.name == nome)
+
+
+def pressiona(o):
+    acoes = o.queryAction()
+    nomes = [acoes.getName(i).lower() for i in range(acoes.nActions)]
+    indice = next((i for i, n in enumerate(nomes) if n in ("press", "click")), None)
+    if confere(indice is not None, f"{o.name}: a press action", nomes):
+        acoes.doAction(indice)
+
+
+def janela_x(titulo):
+    """The X window whose whole title is the window's title, or None."""
+    achadas = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", titulo], capture_output=True, text=True)
+    for id in achadas.stdout.split():
+        nome = subprocess.run(["xdotool", "getwindowname", id], capture_output=True, text=True).stdout
+        if nome.rstrip("\n") == titulo:
+            return id
+    return None
+
+
+def fecha(nome, titulo):
+    """Closes the window with Alt+F4, as the user would; titulo is its title bar's text."""
+    id = janela_x(titulo)
+    if not confere(id is not None, f"{nome}: its X window is found by its title"):
+        return
+    subprocess.run(["xdotool", "windowactivate", "--sync", id], check=False, capture_output=True, timeout=10)
+    tecla("alt+F4")
+    confere(espera(lambda: janela(nome) is None, 10), f"{nome}: closed with Alt+F4")
+
+
+ajuda = botao("Ajuda")
+confere(not ajuda.getState().contains(pyatspi.STATE_FOCUSABLE), "Ajuda takes no focus")
+pressiona(ajuda)
+if confere(espera(lambda: janela("Ajuda") is not None, 10), "pressing Ajuda shows the help window"):
+    dialogo = janela("Ajuda")
+    confere(papel(dialogo) == pyatspi.ROLE_DIALOG, "the help window is a dialog named by its title")
+    painel = filhos(dialogo)[0]
+    linhas = [o.name for o in filhos(painel)]
+    AJUDA = [
+        "Permite calcular interativamente os principais parâmetros de um sistema TRANMISSOR - CABO - ANTENA",
+        "A metade superior da tela permite alterar os dados de entrada. Os resultados são imediatamente mostrados",
+        "na metade inferior da tela, nos paineis TRANSMISSOR, CABO, ANTENA e Sistema.",
+        'No painel "Determinar:" há 3 opções básicas de calculos, cada uma com mais duas alternativas.',
+        "As duas primeiras opções tem como parâmetro fundamental de entrada o cabo.",
+        "A ultima permite determinar a perda de um cabo desconhecido.",
+        "Parando o mouse em alguns dos textos da tela também mostra ajuda em forma de lembretes.",
+        'Obs: "no TX" é a mesma coisa que "na entrada do cabo" assim como  "na antena" = "na saida do cabo".',
+        "A perda (ou atenuação) do cabo é baseada em 100 MHz, sendo recalculada para outras freqüências,",
+        "o que pode resultar em um pequeno erro para menos em freqüências acima de 300 MHz (dependendo do cabo).",
+    ]
+    confere(linhas[:10] == AJUDA and len(linhas) == 11 and linhas[10].startswith("73 de "),
+            "the help lines read top to bottom, then the signature", linhas)
+    fecha("Ajuda", " Ajuda")
+
+sobre = botao("Sobre...")
+pressiona(sobre)
+if confere(espera(lambda: janela("Sobre...") is not None, 10), "pressing Sobre... shows the about window"):
+    textos = filhos(filhos(janela("Sobre..."))[0])
+    confere([papel(o) for o in textos] == [pyatspi.ROLE_LABEL, pyatspi.ROLE_LINK, pyatspi.ROLE_LABEL, pyatspi.ROLE_LABEL],
+            "the about window: author, link, address, version, the link line a link",
+            [o.getRoleName() for o in textos])
+    confere(textos[0].name.startswith("Autor :   ") and textos[3].name == "V0.4     21-12-2005",
+            "the about texts read top to bottom", [o.name for o in textos])
+    link = textos[1]
+    pressiona(link)
+    enderecos = os.path.join(PASTA, "enderecos")
+    espera(lambda: os.path.exists(enderecos), 10)
+    aberto = open(enderecos).read().split() if os.path.exists(enderecos) else []
+    confere(aberto == [link.name + "/"], "pressing the link opens its address", aberto)
+    fecha("Sobre...", " Sobre...")
+
+# ---------------------------------------------------------------------------
+# The custom-cable window, opened from the cable list with the keyboard.
+
+lista = next(o for o in descendentes(principal) if papel(o) == pyatspi.ROLE_COMBO_BOX)
+lista.queryComponent().grabFocus()
+espera(lambda: lista.getState().contains(pyatspi.STATE_FOCUSED), 5)
+tecla("alt+Down")
+gira(0.5)
+tecla("End", "Return")
+if confere(espera(lambda: janela("Especificar outro cabo") is not None, 10),
+           "picking Outro ... with the keyboard shows the custom-cable window"):
+    outro = janela("Especificar outro cabo")
+    confere_campos(outro, [
+        ("text", "Perda", "dB/100 m em 100 MHz"),
+        ("text", "Fator de velocidade", "%"),
+        ("text", "Impedância caracteristica", "ohms"),
+        ("text", "Capacidade", "pF/m"),
+    ], "the custom-cable window")
+    fecha("Especificar outro cabo", " Especificar outro cabo :")
+
+sys.exit(1 if falhas else 0)
