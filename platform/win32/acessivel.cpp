@@ -17,6 +17,10 @@ constexpr const wchar_t* kTextsProperty = L"VatrelAccessibleTexts";
 struct Texts {
     std::wstring name;
     std::wstring description;
+    std::function<bool()> isLink;
+    std::function<void()> follow;
+
+    bool link() const { return isLink && isLink(); }
 };
 
 bool isSelf(const VARIANT& child) { return child.vt == VT_I4 && child.lVal == CHILDID_SELF; }
@@ -90,7 +94,16 @@ public:
     HRESULT STDMETHODCALLTYPE get_accChildCount(long* n) override { return system_->get_accChildCount(n); }
     HRESULT STDMETHODCALLTYPE get_accChild(VARIANT c, IDispatch** d) override { return system_->get_accChild(c, d); }
     HRESULT STDMETHODCALLTYPE get_accValue(VARIANT c, BSTR* v) override { return system_->get_accValue(c, v); }
-    HRESULT STDMETHODCALLTYPE get_accRole(VARIANT c, VARIANT* r) override { return system_->get_accRole(c, r); }
+    HRESULT STDMETHODCALLTYPE get_accRole(VARIANT c, VARIANT* r) override
+    {
+        const Texts* texts = textsOf(hwnd_);
+        if (isSelf(c) && texts != nullptr && texts->link() && r != nullptr) {
+            r->vt = VT_I4;
+            r->lVal = ROLE_SYSTEM_LINK;
+            return S_OK;
+        }
+        return system_->get_accRole(c, r);
+    }
     HRESULT STDMETHODCALLTYPE get_accState(VARIANT c, VARIANT* s) override { return system_->get_accState(c, s); }
     HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT c, BSTR* h) override { return system_->get_accHelp(c, h); }
     HRESULT STDMETHODCALLTYPE get_accHelpTopic(BSTR* f, VARIANT c, long* t) override
@@ -105,6 +118,8 @@ public:
     HRESULT STDMETHODCALLTYPE get_accSelection(VARIANT* s) override { return system_->get_accSelection(s); }
     HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT c, BSTR* a) override
     {
+        const Texts* texts = textsOf(hwnd_);
+        if (isSelf(c) && texts != nullptr && texts->link()) return copyOut(L"Jump", a);
         return system_->get_accDefaultAction(c, a);
     }
     HRESULT STDMETHODCALLTYPE accSelect(long f, VARIANT c) override { return system_->accSelect(f, c); }
@@ -114,7 +129,17 @@ public:
     }
     HRESULT STDMETHODCALLTYPE accNavigate(long d, VARIANT s, VARIANT* e) override { return system_->accNavigate(d, s, e); }
     HRESULT STDMETHODCALLTYPE accHitTest(long x, long y, VARIANT* c) override { return system_->accHitTest(x, y, c); }
-    HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT c) override { return system_->accDoDefaultAction(c); }
+    HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT c) override
+    {
+        const Texts* texts = textsOf(hwnd_);
+        if (isSelf(c) && texts != nullptr && texts->link()) {
+            // Asked from outside: the link is followed once this request is
+            // answered, as a click would follow it.
+            PostMessageW(hwnd_, WM_APP, 0, 0);
+            return S_OK;
+        }
+        return system_->accDoDefaultAction(c);
+    }
     HRESULT STDMETHODCALLTYPE put_accName(VARIANT c, BSTR n) override { return system_->put_accName(c, n); }
     HRESULT STDMETHODCALLTYPE put_accValue(VARIANT c, BSTR v) override { return system_->put_accValue(c, v); }
 
@@ -140,6 +165,16 @@ LRESULT CALLBACK answerForScreenReaders(HWND hwnd, UINT message, WPARAM wParam, 
             }
         }
     }
+    if (Texts* texts = textsOf(hwnd); texts != nullptr && texts->link()) {
+        if (message == WM_SETCURSOR) {
+            SetCursor(LoadCursorW(nullptr, IDC_HAND));
+            return TRUE;
+        }
+        if (message == WM_APP && texts->follow) {
+            texts->follow();
+            return 0;
+        }
+    }
     if (message == WM_NCDESTROY) {
         RemoveWindowSubclass(hwnd, answerForScreenReaders, kSubclassId);
         delete static_cast<Texts*>(RemovePropW(hwnd, kTextsProperty));
@@ -147,19 +182,34 @@ LRESULT CALLBACK answerForScreenReaders(HWND hwnd, UINT message, WPARAM wParam, 
     return DefSubclassProc(hwnd, message, wParam, lParam);
 }
 
+// The window's texts, made the first time they are asked for.
+Texts* textsMadeFor(HWND hwnd)
+{
+    if (Texts* texts = textsOf(hwnd)) return texts;
+    auto* texts = new Texts{};
+    if (!SetPropW(hwnd, kTextsProperty, texts) || !SetWindowSubclass(hwnd, answerForScreenReaders, kSubclassId, 0)) {
+        RemovePropW(hwnd, kTextsProperty);
+        delete texts;
+        return nullptr;
+    }
+    return texts;
+}
+
 }  // namespace
 
 void nameForScreenReaders(HWND hwnd, const std::wstring& name, const std::wstring& description)
 {
-    if (Texts* texts = textsOf(hwnd)) {
+    if (Texts* texts = textsMadeFor(hwnd)) {
         texts->name = name;
         texts->description = description;
-        return;
     }
-    auto* texts = new Texts{name, description};
-    if (!SetPropW(hwnd, kTextsProperty, texts) || !SetWindowSubclass(hwnd, answerForScreenReaders, kSubclassId, 0)) {
-        RemovePropW(hwnd, kTextsProperty);
-        delete texts;
+}
+
+void linkForScreenReaders(HWND hwnd, std::function<bool()> isLink, std::function<void()> follow)
+{
+    if (Texts* texts = textsMadeFor(hwnd)) {
+        texts->isLink = std::move(isLink);
+        texts->follow = std::move(follow);
     }
 }
 

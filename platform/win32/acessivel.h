@@ -7,6 +7,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <string>
 
 namespace plat::win32 {
@@ -15,5 +16,10 @@ namespace plat::win32 {
 // (WM_GETOBJECT) with name and description, where they are not empty. The
 // texts can change at any time; the window keeps them until it is destroyed.
 void nameForScreenReaders(HWND hwnd, const std::wstring& name, const std::wstring& description);
+
+// Makes hwnd, a caption, a link while isLink says so: a screen reader hears
+// a link and can follow it (its default action runs follow), and the mouse
+// pointer over it is the hand.
+void linkForScreenReaders(HWND hwnd, std::function<bool()> isLink, std::function<void()> follow);
 
 }  // namespace plat::win32

@@ -399,6 +399,10 @@ StaticTextWindow::StaticTextWindow(StaticText& owner, Node& parent, const std::s
 {
     create(L"STATIC", wide(caption), WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | SS_LEFTNOWORDWRAP | SS_NOPREFIX | SS_NOTIFY,
            0, parent.hwnd());
+    // A caption that does something when clicked (the about window's web
+    // address) is a link.
+    linkForScreenReaders(
+        hwnd(), [this] { return static_cast<bool>(owner_.onClick); }, [this] { report::clicked(owner_); });
 }
 
 void StaticTextWindow::placeFitting(const Rect& r)
@@ -625,6 +629,13 @@ HWND ComboBoxWindow::field() const
     COMBOBOXINFO info{};
     info.cbSize = sizeof info;
     return GetComboBoxInfo(hwnd(), &info) ? info.hwndItem : nullptr;
+}
+
+void ComboBoxWindow::setAccessibleName(const std::string& name)
+{
+    Window::setAccessibleName(name);
+    // The focus sits in the list's own field: it answers to the same name.
+    if (HWND f = field()) nameForScreenReaders(f, accessibleName_, accessibleDescription_);
 }
 
 void ComboBoxWindow::showQuietly(int index, const std::string& text)

@@ -277,6 +277,7 @@ public:
     void showQuietly(int index, const std::string& text) override;
     void notified(WORD code) override;
     void applyLayout() override;
+    void setAccessibleName(const std::string& name) override;
     // The text field inside the list.
     HWND field() const;
 

@@ -19,6 +19,8 @@
 #include "platform/back_end.h"
 #include "platform/win32/janela.h"
 #include "ui/Unit1.h"
+#include "ui/Unit2.h"
+#include "ui/Unit3.h"
 #include "ui/Unit4.h"
 
 namespace {
@@ -88,14 +90,52 @@ protected:
     static void TearDownTestSuite() { app::destroiJanelas(); }
 };
 
-TEST_F(Acessibilidade, UmNomeDadoAoControleEOQueOLeitorOuve)
+// Each field named by the caption before it and described by its unit.
+TEST_F(Acessibilidade, CadaCampoTemONomeEAUnidadeDasSuasLegendas)
 {
-    Form1->Edit1->setAccessibleName("Freqüência");
-    Form1->Edit1->setAccessibleDescription("MHz");
-    const Objeto edit(janelaDe(*Form1->Edit1));
-    EXPECT_EQ(edit.nome(), largo("Freqüência"));
-    EXPECT_EQ(edit.descricao(), L"MHz");
-    EXPECT_EQ(edit.papel(), ROLE_SYSTEM_TEXT);  // the rest is the system's own object
+    struct Caso {
+        plat::Control* campo;
+        const char* nome;
+        const char* descricao;
+    };
+    for (const Caso& c : std::vector<Caso>{
+             {Form1->Edit1, "Freqüência", "MHz"},
+             {Form1->Edit2, "Ganho da antena", "dBi"},
+             {Form1->Edit3, "Potência direta TX", "W"},
+             {Form1->Edit8, "Comprimento", "m"},
+             {Form1->ComboBox1, "Tipo de cabo", ""},
+             {Form2->Edit1, "Perda", "dB/100 m em 100 MHz"},
+             {Form2->Edit4, "Capacidade", "pF/m"},
+             {Form1->RadioGroup1, "Determinar", ""},
+             {Form1->RadioGroup2, "o efeito da perda do cabo sobre a ROE no TX, baseado na", ""},
+         }) {
+        const Objeto o(janelaDe(*c.campo));
+        EXPECT_EQ(o.nome(), largo(c.nome)) << c.campo->name();
+        EXPECT_EQ(o.descricao(), largo(c.descricao)) << c.campo->name();
+    }
+    // The rest of what a screen reader hears is the system's own object.
+    EXPECT_EQ(Objeto(janelaDe(*Form1->Edit1)).papel(), ROLE_SYSTEM_TEXT);
+}
+
+// A result reads as one phrase with its caption, and a keystroke that
+// changes it gives it its new phrase (announced by the system when the
+// caption's text changes).
+TEST_F(Acessibilidade, UmResultadoELidoComSuaLegenda)
+{
+    EXPECT_EQ(Objeto(janelaDe(*Form1->Label9)).nome(), L"Comprimento de onda no ar = 2,05 m");
+    // 146 MHz becomes 14 MHz: 300 / 14 = 21.43 m in the air.
+    plat::toolkit().input().pressKey(*Form1->Edit1, plat::Key::Backspace);
+    EXPECT_EQ(Objeto(janelaDe(*Form1->Label9)).nome(), L"Comprimento de onda no ar = 21,43 m");
+    plat::toolkit().input().typeCharacter(*Form1->Edit1, U'6');
+}
+
+// The about window's web address is a link a screen reader can follow.
+TEST_F(Acessibilidade, OEnderecoNaJanelaSobreEUmLink)
+{
+    const Objeto link(janelaDe(*Form3->find("StaticText2")));
+    EXPECT_EQ(link.papel(), ROLE_SYSTEM_LINK);
+    // The captions that do nothing when clicked are not.
+    EXPECT_NE(Objeto(janelaDe(*Form3->find("StaticText1"))).papel(), ROLE_SYSTEM_LINK);
 }
 
 TEST_F(Acessibilidade, OsBotoesRapidosChegamAoLeitorComSeusNomes)
