@@ -16,6 +16,7 @@
 
 #include "app/win32/programa.h"
 #include "model/textos_numericos.h"
+#include "platform/application.h"
 #include "platform/back_end.h"
 #include "platform/win32/janela.h"
 #include "ui/Unit1.h"
@@ -134,6 +135,19 @@ TEST_F(Acessibilidade, OEnderecoNaJanelaSobreEUmLink)
 {
     const Objeto link(janelaDe(*Form3->find("StaticText2")));
     EXPECT_EQ(link.papel(), ROLE_SYSTEM_LINK);
+    // Following it opens the address, as a click does.
+    std::string aberto;
+    plat::SystemServices gravador;
+    gravador.openUrl = [&aberto](const std::string& url) { aberto = url; };
+    plat::Application::instance().setServices(gravador);
+    VARIANT self;
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    ASSERT_NE(link.acc, nullptr);
+    EXPECT_EQ(link.acc->accDoDefaultAction(self), S_OK);
+    plat::toolkit().input().processEvents();
+    plat::Application::instance().setServices({});
+    EXPECT_EQ(aberto.rfind("https://", 0), 0u) << aberto;
     // The captions that do nothing when clicked are not.
     EXPECT_NE(Objeto(janelaDe(*Form3->find("StaticText1"))).papel(), ROLE_SYSTEM_LINK);
 }
