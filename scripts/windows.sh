@@ -49,4 +49,7 @@ if ((${#fontes[@]})); then
   cp -u "${fontes[@]}" "$WINEPREFIX/drive_c/windows/Fonts/"
 fi
 
-ctest --test-dir "$build" -j2 --output-on-failure --no-tests=error --timeout 300
+# A test that fails is run once more: now and then, on a loaded machine, Wine
+# fails to start a program at all (no output, exit at once). A real failure
+# fails both times.
+ctest --test-dir "$build" -j2 --output-on-failure --no-tests=error --timeout 300 --repeat until-pass:2

@@ -23,12 +23,45 @@ struct Texts {
     bool link() const { return isLink && isLink(); }
 };
 
+// The accessibility API and COM, loaded the first time a screen reader (or
+// any other assistive program) asks for an object: most runs have none, and
+// the libraries cost start-up time and memory.
+struct AccessibilityApi {
+    decltype(&CreateStdAccessibleObject) systemObject = nullptr;
+    decltype(&LresultFromObject) answer = nullptr;
+    decltype(&SysAllocStringLen) newString = nullptr;
+
+    bool loaded() const { return systemObject != nullptr && answer != nullptr && newString != nullptr; }
+};
+
+template <typename F>
+F function(const wchar_t* library, const char* name)
+{
+    HMODULE module = LoadLibraryExW(library, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+    return module != nullptr ? reinterpret_cast<F>(reinterpret_cast<void*>(GetProcAddress(module, name))) : nullptr;
+}
+
+const AccessibilityApi& accessibilityApi()
+{
+    static const AccessibilityApi api = [] {
+        // The objects handed out are COM objects of this thread's.
+        if (auto initialize = function<decltype(&CoInitializeEx)>(L"ole32.dll", "CoInitializeEx"))
+            initialize(nullptr, COINIT_APARTMENTTHREADED);
+        AccessibilityApi a;
+        a.systemObject = function<decltype(a.systemObject)>(L"oleacc.dll", "CreateStdAccessibleObject");
+        a.answer = function<decltype(a.answer)>(L"oleacc.dll", "LresultFromObject");
+        a.newString = function<decltype(a.newString)>(L"oleaut32.dll", "SysAllocStringLen");
+        return a;
+    }();
+    return api;
+}
+
 bool isSelf(const VARIANT& child) { return child.vt == VT_I4 && child.lVal == CHILDID_SELF; }
 
 HRESULT copyOut(const std::wstring& text, BSTR* out)
 {
     if (out == nullptr) return E_POINTER;
-    *out = SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
+    *out = accessibilityApi().newString(text.data(), static_cast<UINT>(text.size()));
     return *out != nullptr ? S_OK : E_OUTOFMEMORY;
 }
 
@@ -152,14 +185,15 @@ private:
 
 LRESULT CALLBACK answerForScreenReaders(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR)
 {
-    if (message == WM_GETOBJECT && static_cast<LONG>(lParam) == OBJID_CLIENT) {
+    if (message == WM_GETOBJECT && static_cast<LONG>(lParam) == OBJID_CLIENT && accessibilityApi().loaded()) {
+        const AccessibilityApi& api = accessibilityApi();
         IAccessible* system = nullptr;
-        if (SUCCEEDED(CreateStdAccessibleObject(hwnd, OBJID_CLIENT, __uuidof(IAccessible), reinterpret_cast<void**>(&system)))) {
+        if (SUCCEEDED(api.systemObject(hwnd, OBJID_CLIENT, __uuidof(IAccessible), reinterpret_cast<void**>(&system)))) {
             auto* named = new (std::nothrow) NamedObject(system, hwnd);
             if (named == nullptr) {
                 system->Release();
             } else {
-                const LRESULT result = LresultFromObject(__uuidof(IAccessible), wParam, named);
+                const LRESULT result = api.answer(__uuidof(IAccessible), wParam, named);
                 named->Release();
                 return result;
             }

@@ -133,12 +133,6 @@ void Node::create(const wchar_t* windowClass, const std::wstring& text, DWORD st
                                 programInstance(), this);
     if (hwnd == nullptr) throw std::runtime_error("the system could not create a window");
     adopt(hwnd);
-    if ((style & WS_CHILD) != 0) {
-        // A control made later lies over the ones made before it, as the
-        // layouts were drawn: a frame first, what sits on it after (until
-        // the form orders its controls for reading when first shown).
-        SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    }
 }
 
 void Node::adopt(HWND hwnd)
@@ -179,10 +173,17 @@ void orderForReading(HWND parent)
     for (Node* child : children) orderForReading(child->hwnd());
 }
 
-void Node::applyFont() { SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(programFont(dpi(), bold_, underline_)), TRUE); }
+void Node::applyFont()
+{
+    // Only a font the window lacks: each WM_SETFONT redraws it.
+    const HFONT font = programFont(dpi(), bold_, underline_);
+    if (reinterpret_cast<HFONT>(SendMessageW(hwnd_, WM_GETFONT, 0, 0)) == font) return;
+    SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font), IsWindowVisible(hwnd_));
+}
 
 void Node::moveTo(const Rect& r)
 {
+    // Controls are stacked when their form is first shown (orderForReading).
     // Each edge scaled on its own, rounded down: controls that meet or
     // overlap by a pixel in the layout meet or overlap by a pixel at any dpi,
     // so no frame's edge gets covered by its neighbour's margin.
@@ -436,19 +437,27 @@ void LabelWindow::setCaption(const std::string& caption)
 {
     if (caption == caption_) return;
     caption_ = caption;
+    // The system redraws the caption with its new text; the size follows.
     SetWindowTextW(hwnd(), wide(caption).c_str());
-    applyLayout();
+    fitCaption();
 }
 
 void LabelWindow::applyLayout()
 {
-    // A label keeps its corner and takes its caption's size.
     applyFont();
+    fitCaption();
+}
+
+void LabelWindow::fitCaption()
+{
+    // A label keeps its corner and takes its caption's size; most new
+    // captions keep the size of the old one, and then nothing moves.
     const SIZE s = captionSize(*this, wide(caption_), bold_, underline_);
+    if (s.cx == rect_.width && s.cy == rect_.height && placed_) return;
     rect_.width = s.cx;
     rect_.height = s.cy;
     moveTo(rect_);
-    InvalidateRect(hwnd(), nullptr, TRUE);
+    placed_ = true;
 }
 
 // ---------------------------------------------------------------------------

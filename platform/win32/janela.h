@@ -212,7 +212,9 @@ public:
     bool announcesTextChanges() const override { return true; }
 
 private:
+    void fitCaption();
     std::string caption_;
+    bool placed_ = false;
 };
 
 class PanelWindow : public Container<PanelPeer> {

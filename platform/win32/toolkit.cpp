@@ -1,7 +1,6 @@
 #include "platform/win32/toolkit.h"
 
 #include <commctrl.h>
-#include <objbase.h>
 #include <shellapi.h>
 #include <shlwapi.h>
 #include <uxtheme.h>
@@ -89,7 +88,15 @@ void openUrl(const std::string& url)
                                     static_cast<int>(scheme.size()), TRUE) == CSTR_EQUAL;
     };
     if (!startsWith(L"http://") && !startsWith(L"https://")) return;
-    ShellExecuteW(nullptr, L"open", address.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+    // The shell is loaded the first time an address is opened, not at start:
+    // it is large, and most runs never open one.
+    static const auto shellExecute = [] {
+        HMODULE shell = LoadLibraryExW(L"shell32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+        return shell != nullptr ? reinterpret_cast<decltype(&ShellExecuteW)>(
+                                      reinterpret_cast<void*>(GetProcAddress(shell, "ShellExecuteW")))
+                                : nullptr;
+    }();
+    if (shellExecute != nullptr) shellExecute(nullptr, L"open", address.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 }
 
 // ---------------------------------------------------------------------------
@@ -341,13 +348,14 @@ HFONT programFont(int dpi, bool bold, bool underline)
 
 SIZE textExtent(const std::wstring& text, HFONT font)
 {
-    HDC dc = GetDC(nullptr);
+    // One memory device context for every measurement, kept for the
+    // program's lifetime: each caption is measured when it changes.
+    static const HDC dc = CreateCompatibleDC(nullptr);
     HGDIOBJ old = SelectObject(dc, font);
     RECT r{0, 0, 0, 0};
     DrawTextW(dc, text.empty() ? L" " : text.c_str(), text.empty() ? 1 : static_cast<int>(text.size()), &r,
               DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
     SelectObject(dc, old);
-    ReleaseDC(nullptr, dc);
     return {text.empty() ? 0 : r.right - r.left, r.bottom - r.top};
 }
 
@@ -392,9 +400,6 @@ SystemServices services() { return SystemServices{showErrorBox, beep, openUrl}; 
 void install(HINSTANCE instance, int iconId, int showCommand)
 {
     static Win32Toolkit toolkit;
-    // The accessibility services the controls name themselves through are
-    // COM objects of this thread's.
-    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     state().instance = instance;
     state().showCommand = showCommand;
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};

@@ -51,14 +51,7 @@ sobre=$(espera_janela '^ Sobre\.\.\.$' 10) || aborta "Sobre... opened no about w
 confere_janela "$sobre" "about window" 273 153 "$PASTA/sobre.png"
 fecha_com_alt_f4 "$sobre" "about window"
 
-# The cable list, ComboBox1 on Panel1 (8 + 112, 176 + 12, 113 x 21): its
-# arrow opens it; in the open list the arrow keys move (in a Windows drop-down
-# End and Home move the caret in its field instead) and Enter picks
-# "Outro ...", the eighth entry.
-clica "$PRINCIPAL" 225 198
-afasta_ponteiro
-tecla Down Down Down Down Down Down Down Return
-outro=$(espera_janela 'Especificar outro cabo' 10) || aborta "picking Outro ... opened no custom-cable window"
+outro=$(escolhe_outro_cabo) || aborta "picking Outro ... opened no custom-cable window"
 confere_janela "$outro" "custom-cable window" 253 204 "$PASTA/outro_cabo.png"
 fecha_com_alt_f4 "$outro" "custom-cable window"
 

@@ -296,14 +296,15 @@ espera_quieta() {
 }
 
 # Picks "Outro ..." (the last entry) from the cable list, ComboBox1 on Panel1
-# (8 + 112, 176 + 12, 113 x 21), with the keyboard once the list is open;
-# prints the id of the custom-cable window that it opens.
+# (8 + 112, 176 + 12, 113 x 21), with the keyboard once the list is open (the
+# arrow keys: in a Windows drop-down End and Home move the caret in its field
+# instead); prints the id of the custom-cable window that it opens.
 escolhe_outro_cabo() {
     local antes
     antes=$(xdotool search --onlyvisible --pid "$PID_PROGRAMA" 2>/dev/null | wc -l)
     clica "$PRINCIPAL" 225 198
     afasta_ponteiro
     espera 5 eval '(($(xdotool search --onlyvisible --pid "$PID_PROGRAMA" 2>/dev/null | wc -l) > antes))'
-    tecla End Return
+    tecla Down Down Down Down Down Down Down Return
     espera_janela 'Especificar outro cabo' 10
 }
