@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 #include <chrono>
 #include <cstdio>
@@ -12,6 +13,7 @@
 
 #include "app/programa.h"
 #include "model/textos_numericos.h"
+#include "platform/qt/widgets.h"
 #include "resumo_mediana.h"
 #include "ui/Unit1.h"
 
@@ -19,11 +21,14 @@ namespace {
 
 using Relogio = std::chrono::steady_clock;
 
+// The Qt widget of the frequency field, which the keys go to.
+auto* campo() { return static_cast<QLineEdit*>(plat::qt::widget(*Form1->Edit1)); }
+
 // Alternates typing a digit at the end of the frequency and deleting it, so
 // the text, and with it every length and loss, changes on each keystroke.
 void digitaOuApaga(bool digita)
 {
-    QTest::keyClick(Form1->Edit1, digita ? Qt::Key_5 : Qt::Key_Backspace);
+    QTest::keyClick(campo(), digita ? Qt::Key_5 : Qt::Key_Backspace);
 }
 
 // Only the key event is timed; the repaints it scheduled run untimed after it.
@@ -92,14 +97,15 @@ int main(int argc, char* argv[])
 
     app::preparaAplicacao(aplicacao, "/usr/bin/vatrel");
     app::criaJanelas();
-    Form1->show();
-    QApplication::setActiveWindow(Form1);
-    if (!QTest::qWaitForWindowActive(Form1)) {
+    Form1->setVisible(true);
+    QWidget* janela = plat::qt::widget(*Form1);
+    QApplication::setActiveWindow(janela);
+    if (!QTest::qWaitForWindowActive(janela)) {
         std::fprintf(stderr, "the main window did not become active\n");
         return 1;
     }
-    Form1->Edit1->setFocus();
-    Form1->Edit1->end(false);
+    campo()->setFocus();
+    campo()->end(false);
     if (!tecladoRecalcula()) return 1;
 
     ResumoMediana relatorio("BM_teclaNaFrequencia", 1e-3);
