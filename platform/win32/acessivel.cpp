@@ -11,12 +11,17 @@ namespace plat::win32 {
 namespace {
 
 constexpr UINT_PTR kSubclassId = 2;
+// What a window posts itself: follow the link, announce the name.
+constexpr UINT kFollowLink = WM_APP;
+constexpr UINT kAnnounceName = WM_APP + 1;
 // Where the window keeps its texts.
 constexpr const wchar_t* kTextsProperty = L"VatrelAccessibleTexts";
 
 struct Texts {
     std::wstring name;
     std::wstring description;
+    std::wstring announced;  // the name screen readers were last told of
+    bool announcing = false;
     std::function<bool()> isLink;
     std::function<void()> follow;
 
@@ -168,7 +173,7 @@ public:
         if (isSelf(c) && texts != nullptr && texts->link()) {
             // Asked from outside: the link is followed once this request is
             // answered, as a click would follow it.
-            PostMessageW(hwnd_, WM_APP, 0, 0);
+            PostMessageW(hwnd_, kFollowLink, 0, 0);
             return S_OK;
         }
         return system_->accDoDefaultAction(c);
@@ -204,10 +209,20 @@ LRESULT CALLBACK answerForScreenReaders(HWND hwnd, UINT message, WPARAM wParam, 
             SetCursor(LoadCursorW(nullptr, IDC_HAND));
             return TRUE;
         }
-        if (message == WM_APP && texts->follow) {
+        if (message == kFollowLink && texts->follow) {
             texts->follow();
             return 0;
         }
+    }
+    if (message == kAnnounceName) {
+        if (Texts* texts = textsOf(hwnd)) {
+            texts->announcing = false;
+            if (texts->name != texts->announced) {
+                texts->announced = texts->name;
+                NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, hwnd, OBJID_CLIENT, CHILDID_SELF);
+            }
+        }
+        return 0;
     }
     if (message == WM_NCDESTROY) {
         RemoveWindowSubclass(hwnd, answerForScreenReaders, kSubclassId);
@@ -233,10 +248,19 @@ Texts* textsMadeFor(HWND hwnd)
 
 void nameForScreenReaders(HWND hwnd, const std::wstring& name, const std::wstring& description)
 {
+    const bool first = textsOf(hwnd) == nullptr;
     if (Texts* texts = textsMadeFor(hwnd)) {
         texts->name = name;
         texts->description = description;
+        if (first) texts->announced = name;  // the name it starts with is no news
     }
+}
+
+void announceNameChange(HWND hwnd)
+{
+    Texts* texts = textsOf(hwnd);
+    if (texts == nullptr || texts->announcing) return;
+    texts->announcing = PostMessageW(hwnd, kAnnounceName, 0, 0) != FALSE;
 }
 
 void linkForScreenReaders(HWND hwnd, std::function<bool()> isLink, std::function<void()> follow)

@@ -17,6 +17,12 @@ namespace plat::win32 {
 // texts can change at any time; the window keeps them until it is destroyed.
 void nameForScreenReaders(HWND hwnd, const std::wstring& name, const std::wstring& description);
 
+// Tells screen readers that hwnd's name changed, once the event being
+// handled is over, and only if the name it has then differs from the one they
+// were last told of: a keystroke that recalculates twice announces each result
+// it changed once.
+void announceNameChange(HWND hwnd);
+
 // Makes hwnd, a caption, a link while isLink says so: a screen reader hears
 // a link and can follow it (its default action runs follow), and the mouse
 // pointer over it is the hand.

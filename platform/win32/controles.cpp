@@ -230,7 +230,9 @@ void Window<Peer>::setAccessibleName(const std::string& name)
 {
     accessibleName_ = wide(name);
     nameForScreenReaders(hwnd(), accessibleName_, accessibleDescription_);
-    if (!announcesTextChanges()) NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, hwnd(), OBJID_CLIENT, CHILDID_SELF);
+    // The system announces a new window text for the window object, not for
+    // the control's own (client) object, whose name this is.
+    announceNameChange(hwnd());
 }
 
 template <typename Peer>

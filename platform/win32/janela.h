@@ -47,10 +47,6 @@ public:
     // Puts the window where the layout says at the current dpi, with the
     // program font at that dpi: after creation and after a dpi change.
     virtual void applyLayout();
-    // Whether the system itself announces this window's new text (a caption
-    // drawn by the system does), so that a new accessible name needs no
-    // announcement of its own.
-    virtual bool announcesTextChanges() const { return false; }
     // The order in which the window's children were made, which is the order
     // a screen reader reads them in.
     unsigned long sequence() const { return sequence_; }
@@ -209,7 +205,6 @@ public:
     std::string caption() const override { return caption_; }
     void setCaption(const std::string& caption) override;
     void applyLayout() override;
-    bool announcesTextChanges() const override { return true; }
 
 private:
     void fitCaption();

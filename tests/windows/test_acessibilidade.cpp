@@ -10,6 +10,7 @@
 // After windows.h:
 #include <oleacc.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -128,6 +129,63 @@ TEST_F(Acessibilidade, UmResultadoELidoComSuaLegenda)
     plat::toolkit().input().pressKey(*Form1->Edit1, plat::Key::Backspace);
     EXPECT_EQ(Objeto(janelaDe(*Form1->Label9)).nome(), L"Comprimento de onda no ar = 21,43 m");
     plat::toolkit().input().typeCharacter(*Form1->Edit1, U'6');
+}
+
+// What a screen reader is told while a keystroke runs: name changes, by window.
+std::vector<HWND>& anunciados()
+{
+    static std::vector<HWND> lista;
+    return lista;
+}
+
+void CALLBACK anota(HWINEVENTHOOK, DWORD, HWND hwnd, LONG objeto, LONG filho, DWORD, DWORD)
+{
+    if (objeto == OBJID_CLIENT && filho == CHILDID_SELF) anunciados().push_back(hwnd);
+}
+
+// One keystroke announces each result whose value it changed once, and
+// nothing for the results it left as they were.
+TEST_F(Acessibilidade, UmaTeclaAnunciaCadaResultadoMudadoUmaVez)
+{
+    const HWINEVENTHOOK gancho = SetWinEventHook(EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_NAMECHANGE, nullptr, anota,
+                                                 GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+    ASSERT_NE(gancho, nullptr);
+    anunciados().clear();
+    // 146 MHz becomes 14 MHz: the wavelengths and losses change, the
+    // impedance and the capacitance of the cable do not.
+    plat::toolkit().input().pressKey(*Form1->Edit1, plat::Key::Backspace);
+    plat::toolkit().input().processEvents();
+    const auto vezes = [](const plat::Control& c) {
+        return std::count(anunciados().begin(), anunciados().end(), janelaDe(c));
+    };
+    EXPECT_EQ(vezes(*Form1->Label9), 1);  // Comprimento de onda no ar
+    EXPECT_EQ(vezes(*Form1->Label8), 1);  // Perda básica
+    EXPECT_EQ(vezes(*Form1->Label3), 0);  // Impedância
+    EXPECT_EQ(vezes(*Form1->Label4), 0);  // Capacidade
+    UnhookWinEvent(gancho);
+    plat::toolkit().input().typeCharacter(*Form1->Edit1, U'6');
+}
+
+// In option 1 an SWR at the transmitter above what the cable allows (4,357
+// for the start cable) clears the field, which recalculates with 1: each
+// result is written twice and ends where it began, so nothing is announced.
+TEST_F(Acessibilidade, UmRecalculoQueSeDesfazNaoAnunciaNada)
+{
+    plat::toolkit().input().clickItem(*Form1->RadioGroup1, 1);
+    plat::toolkit().input().processEvents();
+    const HWINEVENTHOOK gancho = SetWinEventHook(EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_NAMECHANGE, nullptr, anota,
+                                                 GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+    ASSERT_NE(gancho, nullptr);
+    const std::wstring antes = Objeto(janelaDe(*Form1->Label10)).nome();
+    anunciados().clear();
+    plat::toolkit().input().typeCharacter(*Form1->Edit7, U'9');
+    plat::toolkit().input().processEvents();
+    UnhookWinEvent(gancho);
+    EXPECT_EQ(Form1->Edit7->text(), "");
+    EXPECT_EQ(Objeto(janelaDe(*Form1->Label10)).nome(), antes);
+    EXPECT_TRUE(anunciados().empty()) << anunciados().size() << " name changes announced";
+    plat::toolkit().input().clickItem(*Form1->RadioGroup1, 0);
+    plat::toolkit().input().processEvents();
 }
 
 // The about window's web address is a link a screen reader can follow.
