@@ -58,7 +58,13 @@ class GravadorPlugin : public QAccessibleBridgePlugin {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID "org.qt-project.Qt.QAccessibleBridgeFactoryInterface" FILE "gravador.json")
 public:
-    QAccessibleBridge* create(const QString&) override { return new Gravador; }
+    // Qt never deletes the bridges it asks for: one that lives as long as
+    // the program.
+    QAccessibleBridge* create(const QString&) override
+    {
+        static Gravador gravador;
+        return &gravador;
+    }
 };
 Q_IMPORT_PLUGIN(GravadorPlugin)
 
