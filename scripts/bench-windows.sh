@@ -17,35 +17,8 @@ cmake --build "$build" -j2 --target vatrel minimo_win32 bench_tecla_win32
 # A Linux program: it starts the Windows ones through wine and waits on them.
 g++ -std=c++20 -O2 -Wall -Wextra -o "$build/partida_wine" bench/windows/partida_wine.cpp
 
-# The build's own Wine prefix and one persistent wineserver for the whole
-# run, so that the prefix's own processes (the desktop, the services) stay
-# up between the runs measured, as Windows's do.
-export WINEPREFIX="$PWD/$build/wine" WINEDEBUG=-all
-mkdir -p "$WINEPREFIX"
-wineserver -k 2>/dev/null || true  # one left by an interrupted run of this script
-wineserver -p
-
-# The first free display from :400. Openbox manages the windows: without a
-# window manager Wine waits two seconds for each closed window to be
-# withdrawn, and a desktop always has one.
-n=400
-while [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]]; do n=$((n + 1)); done
-Xvfb ":$n" -screen 0 1280x1024x24 -dpi 96 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-export DISPLAY=":$n"
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-openbox --sm-disable >/dev/null 2>&1 &
-openbox=$!
-trap 'wineserver -k 2>/dev/null || true; kill $openbox $xvfb 2>/dev/null || true' EXIT
-wineboot -i >/dev/null 2>&1  # makes the prefix, or brings it up to date
-# Without the 32-bit half wineboot leaves the Fonts folder empty: Wine's own
-# fonts go there, "MS Sans Serif" among them.
-shopt -s nullglob
-fontes=(/usr/share/wine/fonts/*)
-if ((${#fontes[@]})); then
-  mkdir -p "$WINEPREFIX/drive_c/windows/Fonts"
-  cp -u "${fontes[@]}" "$WINEPREFIX/drive_c/windows/Fonts/"
-fi
+# The build's own Wine prefix, on an X server of the run's own from :400.
+source scripts/wine-sessao.sh "$build" 400
 
 status=0
 echo

@@ -29,7 +29,11 @@ confere_janela() {
 # Closes window ID with Alt+F4; the main window must have the focus back.
 fecha_com_alt_f4() {
     local id=$1 nome=$2
+    # The keystroke goes to the window the window manager holds active:
+    # pressed before it has taken this one in, it would reach another.
     xdotool windowactivate --sync "$id" 2>/dev/null
+    espera 5 eval '[[ $(xdotool getactivewindow 2>/dev/null) == "$id" ]]' ||
+        falha "$nome: it would not become the active window"
     tecla alt+F4
     espera 10 janela_fechada "$id" && passa "$nome: Alt+F4 closed it" || falha "$nome: Alt+F4 did not close it"
     espera 5 foco_na_principal && passa "$nome: the main window has the focus back" ||
