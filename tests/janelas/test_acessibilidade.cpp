@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "app/programa.h"
+#include "janelas_reais.h"
 #include "model/textos_numericos.h"
 #include "platform/application.h"
 #include "platform/back_end.h"
@@ -134,12 +135,7 @@ class Leitura : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        app::preparaAplicacao(*qApp, "/usr/bin/vatrel");
-        model::defineSeparadorDecimal(",");
-        app::criaJanelas();
-        Form1->setVisible(true);
-        QApplication::setActiveWindow(qtDe(*Form1));
-        ASSERT_TRUE(QTest::qWaitForWindowActive(qtDe(*Form1)));
+        ASSERT_TRUE(abreJanelasReais());
         plat::SystemServices s;
         s.beep = [] {};
         s.openUrl = [this](const std::string& url) { enderecos.push_back(url); };

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/programa.h"
+#include "janelas_reais.h"
 #include "model/textos_numericos.h"
 #include "platform/application.h"
 #include "platform/qt/widgets.h"
@@ -21,7 +22,6 @@
 namespace {
 
 // The Qt widget that draws a window or a field of the program.
-QWidget* qtDe(const plat::Form& janela) { return plat::qt::widget(janela); }
 QLineEdit* qtDe(const plat::Edit& campo) { return dynamic_cast<QLineEdit*>(plat::qt::widget(campo)); }
 
 struct CaixaVista {
@@ -35,12 +35,7 @@ class JanelaReal : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        app::preparaAplicacao(*qApp, "/usr/bin/vatrel");
-        model::defineSeparadorDecimal(",");
-        app::criaJanelas();
-        Form1->setVisible(true);
-        QApplication::setActiveWindow(qtDe(*Form1));
-        ASSERT_TRUE(QTest::qWaitForWindowActive(qtDe(*Form1)));
+        ASSERT_TRUE(abreJanelasReais());
     }
     static void TearDownTestSuite() { app::destroiJanelas(); }
 
