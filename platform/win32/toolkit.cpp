@@ -5,7 +5,6 @@
 #include <shlwapi.h>
 #include <uxtheme.h>
 
-#include <cstdio>
 #include <map>
 #include <tuple>
 
