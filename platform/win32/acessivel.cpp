@@ -1,4 +1,5 @@
 #include "platform/win32/acessivel.h"
+#include "platform/win32/interno.h"
 
 // After windows.h, which they build on:
 #include <commctrl.h>
@@ -39,23 +40,16 @@ struct AccessibilityApi {
     bool loaded() const { return systemObject != nullptr && answer != nullptr && newString != nullptr; }
 };
 
-template <typename F>
-F function(const wchar_t* library, const char* name)
-{
-    HMODULE module = LoadLibraryExW(library, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
-    return module != nullptr ? reinterpret_cast<F>(reinterpret_cast<void*>(GetProcAddress(module, name))) : nullptr;
-}
-
 const AccessibilityApi& accessibilityApi()
 {
     static const AccessibilityApi api = [] {
         // The objects handed out are COM objects of this thread's.
-        if (auto initialize = function<decltype(&CoInitializeEx)>(L"ole32.dll", "CoInitializeEx"))
+        if (auto initialize = systemFunction<decltype(&CoInitializeEx)>(L"ole32.dll", "CoInitializeEx"))
             initialize(nullptr, COINIT_APARTMENTTHREADED);
         AccessibilityApi a;
-        a.systemObject = function<decltype(a.systemObject)>(L"oleacc.dll", "CreateStdAccessibleObject");
-        a.answer = function<decltype(a.answer)>(L"oleacc.dll", "LresultFromObject");
-        a.newString = function<decltype(a.newString)>(L"oleaut32.dll", "SysAllocStringLen");
+        a.systemObject = systemFunction<decltype(a.systemObject)>(L"oleacc.dll", "CreateStdAccessibleObject");
+        a.answer = systemFunction<decltype(a.answer)>(L"oleacc.dll", "LresultFromObject");
+        a.newString = systemFunction<decltype(a.newString)>(L"oleaut32.dll", "SysAllocStringLen");
         return a;
     }();
     return api;
@@ -246,14 +240,18 @@ Texts* textsMadeFor(HWND hwnd)
 
 }  // namespace
 
-void nameForScreenReaders(HWND hwnd, const std::wstring& name, const std::wstring& description)
+void nameForScreenReaders(HWND hwnd, const std::wstring& name)
 {
     const bool first = textsOf(hwnd) == nullptr;
     if (Texts* texts = textsMadeFor(hwnd)) {
         texts->name = name;
-        texts->description = description;
         if (first) texts->announced = name;  // the name it starts with is no news
     }
+}
+
+void describeForScreenReaders(HWND hwnd, const std::wstring& description)
+{
+    if (Texts* texts = textsMadeFor(hwnd)) texts->description = description;
 }
 
 void announceNameChange(HWND hwnd)

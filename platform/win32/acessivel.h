@@ -13,9 +13,10 @@
 namespace plat::win32 {
 
 // Makes hwnd answer the accessibility API's request for its object
-// (WM_GETOBJECT) with name and description, where they are not empty. The
+// (WM_GETOBJECT) with this name, or description, where it is not empty. The
 // texts can change at any time; the window keeps them until it is destroyed.
-void nameForScreenReaders(HWND hwnd, const std::wstring& name, const std::wstring& description);
+void nameForScreenReaders(HWND hwnd, const std::wstring& name);
+void describeForScreenReaders(HWND hwnd, const std::wstring& description);
 
 // Tells screen readers that hwnd's name changed, once the event being
 // handled is over, and only if the name it has then differs from the one they

@@ -23,14 +23,6 @@ constexpr const wchar_t* kNodeProperty = L"VatrelNode";
 
 constexpr UINT_PTR kSubclassId = 1;
 
-std::wstring windowText(HWND hwnd)
-{
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(hwnd)) + 1, L'\0');
-    const int n = GetWindowTextW(hwnd, text.data(), static_cast<int>(text.size()));
-    text.resize(static_cast<std::size_t>(n > 0 ? n : 0));
-    return text;
-}
-
 // The size a caption takes in the window's font at its dpi, in layout pixels.
 SIZE captionSize(const Node& node, const std::wstring& caption, bool bold, bool underline)
 {
@@ -98,15 +90,25 @@ int Node::scaled(int layoutPixels) const { return MulDiv(layoutPixels, dpi(), 96
 
 std::optional<LRESULT> Node::handle(UINT, WPARAM, LPARAM) { return std::nullopt; }
 
+namespace {
+
+// Captions, radio items and buttons are drawn on the background of the
+// window they sit on.
+LRESULT drawnOn(const Node& surface, HDC dc, COLORREF text)
+{
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, text);
+    return reinterpret_cast<LRESULT>(surface.background());
+}
+
+}  // namespace
+
 std::optional<LRESULT> Node::colours(HDC dc)
 {
-    // Captions, radio items and buttons are drawn on their parent's
-    // background in their own colour or the parent's caption colour.
+    // In the control's own colour, or its parent's caption colour.
     Node* parent = parentNode();
     if (parent == nullptr) return std::nullopt;
-    SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, textColour_ ? colorRef(*textColour_) : parent->captionColour());
-    return reinterpret_cast<LRESULT>(parent->background());
+    return drawnOn(*parent, dc, textColour_ ? colorRef(*textColour_) : parent->captionColour());
 }
 
 HBRUSH Node::background() const
@@ -228,8 +230,7 @@ bool Window<Peer>::isEnabled() const
 template <typename Peer>
 void Window<Peer>::setAccessibleName(const std::string& name)
 {
-    accessibleName_ = wide(name);
-    nameForScreenReaders(hwnd(), accessibleName_, accessibleDescription_);
+    nameForScreenReaders(hwnd(), wide(name));
     // The system announces a new window text for the window object, not for
     // the control's own (client) object, whose name this is.
     announceNameChange(hwnd());
@@ -238,8 +239,7 @@ void Window<Peer>::setAccessibleName(const std::string& name)
 template <typename Peer>
 void Window<Peer>::setAccessibleDescription(const std::string& description)
 {
-    accessibleDescription_ = wide(description);
-    nameForScreenReaders(hwnd(), accessibleName_, accessibleDescription_);
+    describeForScreenReaders(hwnd(), wide(description));
     NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, hwnd(), OBJID_CLIENT, CHILDID_SELF);
 }
 
@@ -274,25 +274,18 @@ std::optional<LRESULT> Container<Peer>::handle(UINT message, WPARAM wParam, LPAR
 {
     switch (message) {
     case WM_COMMAND:
-        if (Node* child = Node::of(reinterpret_cast<HWND>(lParam))) {
+        if (lParam == 0) return std::nullopt;  // a menu or an accelerator
+        if (Node* child = Node::of(reinterpret_cast<HWND>(lParam)))
             child->notified(HIWORD(wParam));
-            return 0;
-        }
-        // A radio item is a window of its group's own, not a node.
-        if (auto* group = dynamic_cast<RadioGroupWindow*>(this); group != nullptr && HIWORD(wParam) == BN_CLICKED) {
-            for (int i = 0; i < group->count(); ++i)
-                if (group->item(i) == reinterpret_cast<HWND>(lParam)) group->itemClicked(i);
-            return 0;
-        }
-        return std::nullopt;
+        else
+            this->itemNotified(reinterpret_cast<HWND>(lParam), HIWORD(wParam));
+        return 0;
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORBTN: {
         auto* dc = reinterpret_cast<HDC>(wParam);
         if (Node* child = Node::of(reinterpret_cast<HWND>(lParam))) return child->colours(dc);
         // The radio items: the group's captions on the group's background.
-        SetBkMode(dc, TRANSPARENT);
-        SetTextColor(dc, this->captionColour());
-        return reinterpret_cast<LRESULT>(this->background());
+        return drawnOn(*this, dc, this->captionColour());
     }
     case WM_ERASEBKGND:
     case WM_PRINTCLIENT: {
@@ -408,11 +401,7 @@ StaticTextWindow::StaticTextWindow(StaticText& owner, Node& parent, const std::s
         hwnd(), [this] { return static_cast<bool>(owner_.onClick); }, [this] { report::clicked(owner_); });
 }
 
-void StaticTextWindow::placeFitting(const Rect& r)
-{
-    rect_ = r;
-    applyLayout();
-}
+void StaticTextWindow::placeFitting(const Rect& r) { setGeometry(r); }
 
 void StaticTextWindow::applyLayout()
 {
@@ -516,13 +505,8 @@ Framed<Peer>::Framed(Node& parent, const std::string& title) : title_(wide(title
 template <typename Peer>
 int Framed<Peer>::titleHeight() const
 {
-    HDC dc = GetDC(this->hwnd());
-    HGDIOBJ old = SelectObject(dc, programFont(this->dpi(), false, false));
-    TEXTMETRICW tm{};
-    GetTextMetricsW(dc, &tm);
-    SelectObject(dc, old);
-    ReleaseDC(this->hwnd(), dc);
-    return tm.tmHeight;
+    // A line of the program font, title or not.
+    return textExtent(L"0", programFont(this->dpi(), false, false)).cy;
 }
 
 template <typename Peer>
@@ -599,10 +583,14 @@ void RadioGroupWindow::applyLayout()
     }
 }
 
-void RadioGroupWindow::itemClicked(int index)
+void RadioGroupWindow::itemNotified(HWND item, WORD code)
 {
-    checkQuietly(index);
-    report::itemChecked(owner_, index);
+    if (code != BN_CLICKED) return;
+    for (int i = 0; i < count(); ++i) {
+        if (this->item(i) != item) continue;
+        checkQuietly(i);
+        report::itemChecked(owner_, i);
+    }
 }
 
 HWND RadioGroupWindow::item(int index) const
@@ -645,8 +633,14 @@ HWND ComboBoxWindow::field() const
 void ComboBoxWindow::setAccessibleName(const std::string& name)
 {
     Window::setAccessibleName(name);
-    // The focus sits in the list's own field: it answers to the same name.
-    if (HWND f = field()) nameForScreenReaders(f, accessibleName_, accessibleDescription_);
+    // The focus sits in the list's own field: it answers to the same texts.
+    if (HWND f = field()) nameForScreenReaders(f, wide(name));
+}
+
+void ComboBoxWindow::setAccessibleDescription(const std::string& description)
+{
+    Window::setAccessibleDescription(description);
+    if (HWND f = field()) describeForScreenReaders(f, wide(description));
 }
 
 void ComboBoxWindow::showQuietly(int index, const std::string& text)

@@ -73,12 +73,7 @@ FormWindow::~FormWindow() { std::erase(forms(), this); }
 
 void FormWindow::setCaption(const std::string& caption) { SetWindowTextW(hwnd(), wide(caption).c_str()); }
 
-std::string FormWindow::caption() const
-{
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(hwnd())) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(std::max(GetWindowTextW(hwnd(), text.data(), static_cast<int>(text.size())), 0)));
-    return narrow(text);
-}
+std::string FormWindow::caption() const { return narrow(windowText(hwnd())); }
 
 void FormWindow::setClientSize(int width, int height)
 {
@@ -161,7 +156,7 @@ void FormWindow::placeForFirstShow()
 void FormWindow::setTabOrder(const std::vector<ControlPeer*>& order)
 {
     tabOrder_.clear();
-    for (ControlPeer* peer : order) tabOrder_.push_back(&dynamic_cast<Node&>(*peer));
+    for (ControlPeer* peer : order) tabOrder_.push_back(&nodeOf(*peer));
 }
 
 void FormWindow::moveFocus(bool backwards)

@@ -34,6 +34,18 @@ FormWindow* mainForm();
 
 COLORREF colorRef(Colour c);
 
+// The window's whole text.
+std::wstring windowText(HWND hwnd);
+
+// Function name of the system library, loaded now if it is not yet; nullptr
+// when either is missing. For what most runs never need.
+template <typename F>
+F systemFunction(const wchar_t* library, const char* name)
+{
+    HMODULE module = LoadLibraryExW(library, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+    return module != nullptr ? reinterpret_cast<F>(reinterpret_cast<void*>(GetProcAddress(module, name))) : nullptr;
+}
+
 // Whether the controls draw with the desktop's visual style.
 bool themed();
 

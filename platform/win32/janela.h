@@ -36,6 +36,9 @@ public:
     virtual std::optional<LRESULT> handle(UINT message, WPARAM wParam, LPARAM lParam);
     // A notification the control sent its parent (WM_COMMAND).
     virtual void notified(WORD /*code*/) {}
+    // A notification from a window inside this one that is no node of ours
+    // (a radio group's item).
+    virtual void itemNotified(HWND /*item*/, WORD /*code*/) {}
     // How the parent colours this control (WM_CTLCOLORSTATIC, WM_CTLCOLORBTN);
     // nothing leaves it to the system.
     virtual std::optional<LRESULT> colours(HDC dc);
@@ -64,9 +67,6 @@ protected:
     bool bold_ = false;
     bool underline_ = false;
 
-    std::wstring accessibleName_;
-    std::wstring accessibleDescription_;
-
 private:
     HWND hwnd_ = nullptr;
     unsigned long sequence_ = 0;
@@ -79,6 +79,9 @@ private:
 void orderForReading(HWND parent);
 
 LRESULT CALLBACK containerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+
+// The node a back-end peer is.
+inline Node& nodeOf(ControlPeer& peer) { return dynamic_cast<Node&>(peer); }
 
 // What every peer does the same way, on the native window it is.
 template <typename Peer>
@@ -256,7 +259,7 @@ public:
     void setOpaque(bool) override {}
     void setEnabled(bool enabled) override;
     void applyLayout() override;
-    void itemClicked(int index);
+    void itemNotified(HWND item, WORD code) override;
     HWND item(int index) const;
     int count() const { return static_cast<int>(items_.size()); }
     // The item that holds the focus, or -1.
@@ -275,6 +278,7 @@ public:
     void notified(WORD code) override;
     void applyLayout() override;
     void setAccessibleName(const std::string& name) override;
+    void setAccessibleDescription(const std::string& description) override;
     // The text field inside the list.
     HWND field() const;
 

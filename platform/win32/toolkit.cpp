@@ -89,12 +89,7 @@ void openUrl(const std::string& url)
     if (!startsWith(L"http://") && !startsWith(L"https://")) return;
     // The shell is loaded the first time an address is opened, not at start:
     // it is large, and most runs never open one.
-    static const auto shellExecute = [] {
-        HMODULE shell = LoadLibraryExW(L"shell32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
-        return shell != nullptr ? reinterpret_cast<decltype(&ShellExecuteW)>(
-                                      reinterpret_cast<void*>(GetProcAddress(shell, "ShellExecuteW")))
-                                : nullptr;
-    }();
+    static const auto shellExecute = systemFunction<decltype(&ShellExecuteW)>(L"shell32.dll", "ShellExecuteW");
     if (shellExecute != nullptr) shellExecute(nullptr, L"open", address.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 }
 
@@ -155,7 +150,7 @@ void deliver(MSG& m)
 
 HWND textField(Control& field)
 {
-    Node& node = dynamic_cast<Node&>(field.peer());
+    Node& node = nodeOf(field.peer());
     if (auto* list = dynamic_cast<ComboBoxWindow*>(&node)) return list->field();
     return node.hwnd();
 }
@@ -228,7 +223,7 @@ public:
     }
     void click(Control& control) override
     {
-        HWND w = dynamic_cast<Node&>(control.peer()).hwnd();
+        HWND w = nodeOf(control.peer()).hwnd();
         wchar_t className[16] = {};
         GetClassNameW(w, className, 16);
         if (lstrcmpiW(className, L"Button") == 0)
@@ -238,7 +233,7 @@ public:
     }
     void closeWindow(Form& window) override
     {
-        SendMessageW(dynamic_cast<Node&>(window.peer()).hwnd(), WM_SYSCOMMAND, SC_CLOSE, 0);
+        SendMessageW(nodeOf(window.peer()).hwnd(), WM_SYSCOMMAND, SC_CLOSE, 0);
     }
     void processEvents() override
     {
@@ -318,7 +313,6 @@ public:
     Input& input() override { return input_; }
 
 private:
-    static Node& nodeOf(ControlPeer& peer) { return dynamic_cast<Node&>(peer); }
     Win32Input input_;
 };
 
@@ -368,6 +362,14 @@ FormWindow* mainForm()
 }
 
 COLORREF colorRef(Colour c) { return RGB(c.red, c.green, c.blue); }
+
+std::wstring windowText(HWND hwnd)
+{
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(hwnd)) + 1, L'\0');
+    const int n = GetWindowTextW(hwnd, text.data(), static_cast<int>(text.size()));
+    text.resize(static_cast<std::size_t>(n > 0 ? n : 0));
+    return text;
+}
 
 bool themed()
 {

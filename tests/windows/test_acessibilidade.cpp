@@ -20,6 +20,7 @@
 #include "platform/application.h"
 #include "platform/back_end.h"
 #include "platform/win32/janela.h"
+#include "platform/win32/texto.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
@@ -27,15 +28,9 @@
 
 namespace {
 
-HWND janelaDe(const plat::Control& c) { return dynamic_cast<plat::win32::Node&>(c.peer()).hwnd(); }
+HWND janelaDe(const plat::Control& c) { return plat::win32::nodeOf(c.peer()).hwnd(); }
 
-std::wstring largo(const char* utf8)
-{
-    const int n = MultiByteToWideChar(CP_UTF8, 0, utf8, -1, nullptr, 0);
-    std::wstring w(static_cast<std::size_t>(n > 0 ? n - 1 : 0), L'\0');
-    if (n > 1) MultiByteToWideChar(CP_UTF8, 0, utf8, -1, w.data(), n);
-    return w;
-}
+std::wstring largo(const char* utf8) { return plat::win32::wide(utf8); }
 
 // The control's accessible object, as a screen reader gets it.
 struct Objeto {

@@ -40,7 +40,7 @@ protected:
         app::criaJanelas();
     }
     static void TearDownTestSuite() { app::destroiJanelas(); }
-    static HWND principal() { return dynamic_cast<plat::win32::Node&>(Form1->peer()).hwnd(); }
+    static HWND principal() { return plat::win32::nodeOf(Form1->peer()).hwnd(); }
 };
 
 TEST_F(Janelas, LeOSeparadorDeNovoQuandoOSistemaAvisa)
