@@ -34,10 +34,7 @@ for ordem in first second; do
     espera_quieta "$caixa"
     captura_tela "$PASTA/caixa-${#caixas[@]}.png"
     passa "the $ordem error box appeared"
-    tecla Return
-    espera 10 janela_fechada "$caixa" || aborta "the $ordem error box did not close"
-    espera 1 eval '! programa_vivo'
-    programa_vivo || { falha "closing the $ordem error box ended the program"; fim; }
+    fecha_caixa_com_enter "$caixa" "the $ordem error box"
 done
 
 if ((${#caixas[@]} == 2)); then

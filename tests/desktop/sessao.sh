@@ -295,6 +295,16 @@ espera_quieta() {
     return 1
 }
 
+# Closes error box ID (WHICH names it in the messages) with Enter; ends the
+# test if it does not close, or if closing it ended the program.
+fecha_caixa_com_enter() {
+    local id=$1 qual=$2
+    tecla Return
+    espera 10 janela_fechada "$id" || aborta "Enter did not close $qual"
+    espera 1 eval '! programa_vivo'
+    programa_vivo || { falha "closing $qual ended the program"; fim; }
+}
+
 # Picks "Outro ..." (the last entry) from the cable list, ComboBox1 on Panel1
 # (8 + 112, 176 + 12, 113 x 21), with the keyboard once the list is open (the
 # arrow keys: in a Windows drop-down End and Home move the caret in its field

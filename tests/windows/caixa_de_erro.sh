@@ -28,10 +28,7 @@ espera_quieta "$caixa" || falha "the error box did not finish painting"
 passa "the box is titled \"$TITULO\""
 captura_tela "$PASTA/2-caixa.png"
 
-tecla Return
-espera 10 janela_fechada "$caixa" || aborta "Enter did not close the error box"
-espera 1 eval '! programa_vivo'
-programa_vivo || { falha "closing the error box ended the program"; fim; }
+fecha_caixa_com_enter "$caixa" "the error box"
 janela_fechada "$PRINCIPAL" && { falha "the main window is gone"; fim; }
 passa "the program goes on after the box"
 espera 5 foco_na_principal && passa "the main window has the focus back" ||
