@@ -24,9 +24,11 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
 
 # ctest and GoogleTest's test discovery start the programs through Wine, in a
-# prefix of the build folder's own and without Wine's debug chatter.
+# prefix of the build folder's own and without Wine's debug chatter
+# (VATREL_WINE_COMMAND), their output passed on through files (wine-ctest.sh).
 find_program(VATREL_WINE NAMES wine wine64 PATHS /usr/lib/wine NO_CMAKE_FIND_ROOT_PATH)
 if(VATREL_WINE)
-  set(CMAKE_CROSSCOMPILING_EMULATOR
+  set(VATREL_WINE_COMMAND
       /usr/bin/env "WINEPREFIX=${CMAKE_BINARY_DIR}/wine" WINEDEBUG=-all ${VATREL_WINE})
+  set(CMAKE_CROSSCOMPILING_EMULATOR /bin/sh ${CMAKE_CURRENT_LIST_DIR}/wine-ctest.sh ${VATREL_WINE_COMMAND})
 endif()

@@ -7,7 +7,11 @@
 # pipes (started by a test, they would hold its output open and ctest would
 # wait on it until they ended), and stay up between the runs measured, as
 # Windows's do.
-export WINEPREFIX="$PWD/$1/wine" WINEDEBUG=-all
+#
+# The session's locale is English with the decimal point, whatever the
+# caller's: Wine takes it from LANG, for the services as for the programs.
+export WINEPREFIX="$PWD/$1/wine" WINEDEBUG=-all LANG=C.UTF-8
+unset LC_ALL
 mkdir -p "$WINEPREFIX"
 wineserver -k 2>/dev/null || true  # one left by an interrupted run
 wineserver -p
