@@ -198,17 +198,19 @@ LRESULT CALLBACK answerForScreenReaders(HWND hwnd, UINT message, WPARAM wParam, 
             }
         }
     }
-    if (Texts* texts = textsOf(hwnd); texts != nullptr && texts->link()) {
-        if (message == WM_SETCURSOR) {
+    // The window's texts are looked up only for the messages that need
+    // them: every message the control gets passes through here.
+    switch (message) {
+    case WM_SETCURSOR:
+        if (const Texts* texts = textsOf(hwnd); texts != nullptr && texts->link()) {
             SetCursor(LoadCursorW(nullptr, IDC_HAND));
             return TRUE;
         }
-        if (message == kFollowLink && texts->follow) {
-            texts->follow();
-            return 0;
-        }
-    }
-    if (message == kAnnounceName) {
+        break;
+    case kFollowLink:
+        if (const Texts* texts = textsOf(hwnd); texts != nullptr && texts->link() && texts->follow) texts->follow();
+        return 0;
+    case kAnnounceName:
         if (Texts* texts = textsOf(hwnd)) {
             texts->announcing = false;
             if (texts->name != texts->announced) {
@@ -217,10 +219,12 @@ LRESULT CALLBACK answerForScreenReaders(HWND hwnd, UINT message, WPARAM wParam, 
             }
         }
         return 0;
-    }
-    if (message == WM_NCDESTROY) {
+    case WM_NCDESTROY:
         RemoveWindowSubclass(hwnd, answerForScreenReaders, kSubclassId);
         delete static_cast<Texts*>(RemovePropW(hwnd, kTextsProperty));
+        break;
+    default:
+        break;
     }
     return DefSubclassProc(hwnd, message, wParam, lParam);
 }

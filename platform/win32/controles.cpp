@@ -429,26 +429,27 @@ void LabelWindow::setCaption(const std::string& caption)
     if (caption == caption_) return;
     caption_ = caption;
     // The system redraws the caption with its new text; the size follows.
+    // Most new captions keep the size of the old one, and then nothing moves.
     SetWindowTextW(hwnd(), wide(caption).c_str());
-    fitCaption();
+    if (fitCaption()) moveTo(rect_);
 }
 
 void LabelWindow::applyLayout()
 {
+    // After creation and after a dpi change: always put on screen anew.
     applyFont();
     fitCaption();
+    moveTo(rect_);
 }
 
-void LabelWindow::fitCaption()
+bool LabelWindow::fitCaption()
 {
-    // A label keeps its corner and takes its caption's size; most new
-    // captions keep the size of the old one, and then nothing moves.
+    // A label keeps its corner and takes its caption's size.
     const SIZE s = captionSize(*this, wide(caption_), bold_, underline_);
-    if (s.cx == rect_.width && s.cy == rect_.height && placed_) return;
+    if (s.cx == rect_.width && s.cy == rect_.height) return false;
     rect_.width = s.cx;
     rect_.height = s.cy;
-    moveTo(rect_);
-    placed_ = true;
+    return true;
 }
 
 // ---------------------------------------------------------------------------

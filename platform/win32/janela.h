@@ -210,9 +210,9 @@ public:
     void applyLayout() override;
 
 private:
-    void fitCaption();
+    // Sizes the layout rectangle to the caption; whether the size changed.
+    bool fitCaption();
     std::string caption_;
-    bool placed_ = false;
 };
 
 class PanelWindow : public Container<PanelPeer> {
