@@ -138,14 +138,33 @@ void CALLBACK anota(HWINEVENTHOOK, DWORD, HWND hwnd, LONG objeto, LONG filho, DW
     if (objeto == OBJID_CLIENT && filho == CHILDID_SELF) anunciados().push_back(hwnd);
 }
 
+// Listens to the name changes of this process from now to the end of the scope.
+class Escuta {
+public:
+    Escuta()
+        : gancho_(SetWinEventHook(EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_NAMECHANGE, nullptr, anota,
+                                  GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT))
+    {
+        anunciados().clear();
+    }
+    ~Escuta()
+    {
+        if (gancho_ != nullptr) UnhookWinEvent(gancho_);
+    }
+    Escuta(const Escuta&) = delete;
+    Escuta& operator=(const Escuta&) = delete;
+    bool ouve() const { return gancho_ != nullptr; }
+
+private:
+    HWINEVENTHOOK gancho_;
+};
+
 // One keystroke announces each result whose value it changed once, and
 // nothing for the results it left as they were.
 TEST_F(Acessibilidade, UmaTeclaAnunciaCadaResultadoMudadoUmaVez)
 {
-    const HWINEVENTHOOK gancho = SetWinEventHook(EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_NAMECHANGE, nullptr, anota,
-                                                 GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
-    ASSERT_NE(gancho, nullptr);
-    anunciados().clear();
+    const Escuta escuta;
+    ASSERT_TRUE(escuta.ouve());
     // 146 MHz becomes 14 MHz: the wavelengths and losses change, the
     // impedance and the capacitance of the cable do not.
     plat::toolkit().input().pressKey(*Form1->Edit1, plat::Key::Backspace);
@@ -157,7 +176,6 @@ TEST_F(Acessibilidade, UmaTeclaAnunciaCadaResultadoMudadoUmaVez)
     EXPECT_EQ(vezes(*Form1->Label8), 1);  // Perda básica
     EXPECT_EQ(vezes(*Form1->Label3), 0);  // Impedância
     EXPECT_EQ(vezes(*Form1->Label4), 0);  // Capacidade
-    UnhookWinEvent(gancho);
     plat::toolkit().input().typeCharacter(*Form1->Edit1, U'6');
 }
 
@@ -168,14 +186,11 @@ TEST_F(Acessibilidade, UmRecalculoQueSeDesfazNaoAnunciaNada)
 {
     plat::toolkit().input().clickItem(*Form1->RadioGroup1, 1);
     plat::toolkit().input().processEvents();
-    const HWINEVENTHOOK gancho = SetWinEventHook(EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_NAMECHANGE, nullptr, anota,
-                                                 GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
-    ASSERT_NE(gancho, nullptr);
     const std::wstring antes = Objeto(janelaDe(*Form1->Label10)).nome();
-    anunciados().clear();
+    const Escuta escuta;
+    ASSERT_TRUE(escuta.ouve());
     plat::toolkit().input().typeCharacter(*Form1->Edit7, U'9');
     plat::toolkit().input().processEvents();
-    UnhookWinEvent(gancho);
     EXPECT_EQ(Form1->Edit7->text(), "");
     EXPECT_EQ(Objeto(janelaDe(*Form1->Label10)).nome(), antes);
     EXPECT_TRUE(anunciados().empty()) << anunciados().size() << " name changes announced";
