@@ -77,17 +77,16 @@ def digita(texto):
     subprocess.run(["xdotool", "type", "--delay", "60", "--", texto], check=True)
 
 
+def filhos(o):
+    return [o.getChildAtIndex(i) for i in range(o.childCount)]
+
+
 def descendentes(raiz):
     pilha = [raiz]
     while pilha:
         o = pilha.pop()
         yield o
-        filhos = [o.getChildAtIndex(i) for i in range(o.childCount)]
-        pilha.extend(reversed([f for f in filhos if f is not None]))
-
-
-def filhos(o):
-    return [o.getChildAtIndex(i) for i in range(o.childCount)]
+        pilha.extend(reversed([f for f in filhos(o) if f is not None]))
 
 
 def papel(o):
