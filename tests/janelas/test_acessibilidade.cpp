@@ -101,6 +101,15 @@ int mudancasDeNome(const plat::Control& c)
 // Name changes wait for the event loop, as they do for a real keystroke.
 void deixaAnunciar() { QTest::qWait(5); }
 
+// A key pressed at the end of a field's text, the field holding the focus.
+void teclaNoFim(const plat::Control& campo, Qt::Key tecla)
+{
+    auto* texto = dynamic_cast<QLineEdit*>(qtDe(campo));
+    texto->setFocus();
+    texto->end(false);
+    QTest::keyClick(texto, tecla);
+}
+
 // Every result label with the caption it is read with, and its start text
 // (the start values of the calculation, option 0, antenna SWR 1).
 struct Resultado {
@@ -246,10 +255,7 @@ TEST_F(Leitura, ResultsReadWithTheirCaptionsAsOnePhrase)
 TEST_F(Leitura, AKeystrokeAnnouncesEachChangedResultOnce)
 {
     const auto antes = frases();
-    QLineEdit* campo = dynamic_cast<QLineEdit*>(qtDe(*Form1->Edit1));
-    campo->setFocus();
-    campo->end(false);
-    QTest::keyClick(campo, Qt::Key_Backspace);
+    teclaNoFim(*Form1->Edit1, Qt::Key_Backspace);
     deixaAnunciar();
     EXPECT_EQ(nomeDe(*Form1->Label9), "Comprimento de onda no ar = 21,43 m");
     EXPECT_EQ(mudancasDeNome(*Form1->Label9), 1);
@@ -268,10 +274,7 @@ TEST_F(Leitura, ARecalculationThatUndoesItselfAnnouncesNothing)
     EXPECT_EQ(descricaoDe(*Form1->Edit7), "/ 1, Com esse cabo, a ROE no TX só pode ser menor que: 4,357 / 1");
     const auto antes = frases();
     anuncios().clear();
-    QLineEdit* campo = dynamic_cast<QLineEdit*>(qtDe(*Form1->Edit7));
-    campo->setFocus();
-    campo->end(false);
-    QTest::keyClick(campo, Qt::Key_9);
+    teclaNoFim(*Form1->Edit7, Qt::Key_9);
     deixaAnunciar();
     EXPECT_EQ(Form1->Edit7->text(), "");
     EXPECT_EQ(frases(), antes);
@@ -310,10 +313,7 @@ TEST_F(Leitura, TheErrorBoxIsAnnouncedWithItsText)
         caixa->button(QMessageBox::Ok)->click();
     });
     olha.start(10);
-    QLineEdit* campo = dynamic_cast<QLineEdit*>(qtDe(*Form1->Edit1));
-    campo->setFocus();
-    campo->end(false);
-    QTest::keyClick(campo, Qt::Key_Minus);
+    teclaNoFim(*Form1->Edit1, Qt::Key_Minus);
     olha.stop();
     EXPECT_EQ(papel, QAccessible::AlertMessage);
     EXPECT_EQ(nome, "vatrel");
