@@ -35,7 +35,17 @@ fecha_com_alt_f4() {
     espera 5 eval '[[ $(xdotool getactivewindow 2>/dev/null) == "$id" ]]' ||
         falha "$nome: it would not become the active window"
     tecla alt+F4
-    espera 10 janela_fechada "$id" && passa "$nome: Alt+F4 closed it" || falha "$nome: Alt+F4 did not close it"
+    if espera 10 janela_fechada "$id"; then
+        passa "$nome: Alt+F4 closed it"
+    else
+        falha "$nome: Alt+F4 did not close it"
+        # What the window manager and the X server held then, and whether
+        # the window closes late or never, for whoever reads the failure.
+        echo "  active window $(xdotool getactivewindow 2>/dev/null), input focus $(xdotool getwindowfocus 2>/dev/null)"
+        xprop -id "$id" WM_STATE _NET_WM_STATE WM_PROTOCOLS 2>&1 | sed 's/^/  /'
+        espera 10 janela_fechada "$id" && echo "  it closed within ten seconds more" ||
+            echo "  it was still open ten seconds later"
+    fi
     espera 5 foco_na_principal && passa "$nome: the main window has the focus back" ||
         falha "$nome: the main window does not have the focus back"
 }
