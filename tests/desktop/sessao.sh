@@ -115,8 +115,28 @@ inicia_sessao() {
     openbox --sm-disable >"$PASTA/openbox.log" 2>&1 &
     PID_WM=$!
     espera 20 wm_ativo || aborta "openbox did not start (see openbox.log)"
+    adota_teclado_de_teste
     # The pointer rests in a corner that no window covers.
     afasta_ponteiro
+}
+
+# xdotool's keystrokes come from the X server's test keyboard. At the first of
+# them the server gives the core keyboard that device's key map and tells every
+# client the map has changed; openbox then drops its key bindings and takes
+# them again, and a keystroke that arrives meanwhile reaches the window with
+# the focus instead of the window manager (an Alt+F4 that closes nothing). So
+# the change happens here, before the program runs, and the session goes on
+# once openbox has dealt with it: openbox handles its events in order, so once
+# it has answered a request made after the keystroke (a switch of workspace
+# and back), it has rebound its keys.
+adota_teclado_de_teste() {
+    xdotool key shift
+    local mesa
+    for mesa in 1 0; do
+        xdotool set_desktop "$mesa"
+        espera 10 eval '[[ $(xdotool get_desktop 2>/dev/null) == "$mesa" ]]' ||
+            aborta "openbox did not switch to workspace $mesa (see openbox.log)"
+    done
 }
 
 wm_ativo() { [[ $(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) == *'window id'* ]]; }
