@@ -88,7 +88,9 @@ namespace {
 QMargins x11FrameExtents(const QWidget& w) {
     auto* x11 = qGuiApp != nullptr ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     if (x11 == nullptr || !w.testAttribute(Qt::WA_WState_Created)) return {};
+    // Qt's offscreen platform offers the X11 interface with no connection.
     xcb_connection_t* c = x11->connection();
+    if (c == nullptr) return {};
     static constexpr char kName[] = "_NET_FRAME_EXTENTS";
     xcb_intern_atom_reply_t* atom =
         xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, sizeof kName - 1, kName), nullptr);
@@ -114,15 +116,17 @@ QMargins frameMargins(const QWidget& w, const QWidget* reference, bool* guessed)
         const QMargins known(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
                              outer.bottom() - inner.bottom());
         // While the window manager takes a window in, Qt can briefly pair
-        // the frame of one moment with the client area of another: a frame
-        // of negative or outlandish widths is no frame.
+        // the frame of one moment with the client area of another, which
+        // gives frames of negative or outlandish widths and also frames that
+        // look right but are not (no title bar above a titled window). So
+        // the window manager's own word, its frame extents, comes first, and
+        // what Qt saw counts only where the manager gives none.
         const auto plausible = [](const QMargins& m) {
-            return std::min({m.left(), m.top(), m.right(), m.bottom()}) >= 0 &&
+            return !m.isNull() && std::min({m.left(), m.top(), m.right(), m.bottom()}) >= 0 &&
                    std::max({m.left(), m.top(), m.right(), m.bottom()}) <= kLargestFrame;
         };
-        if (!known.isNull() && plausible(known)) return known;
-        const QMargins read = x11FrameExtents(x);
-        return plausible(read) ? read : QMargins();
+        if (const QMargins told = x11FrameExtents(x); plausible(told)) return told;
+        return plausible(known) ? known : QMargins();
     };
     const QMargins own = margins(w);
     *guessed = own.isNull();
