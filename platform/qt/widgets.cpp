@@ -214,15 +214,14 @@ void FormWidget::correctPlaceOnceFramed() {
     look->start();
 }
 
-std::optional<QPoint> FormWidget::firstFramePosition() const {
+std::optional<QPoint> FormWidget::firstFramePosition(const QMargins& frame) const {
     if (firstPos_) return *firstPos_;
     const QWidget* reference = centreOver_;
     const QRect area = reference != nullptr ? reference->frameGeometry()
                        : isMain_ && screen() != nullptr ? screen()->geometry()
                                                         : QRect();
     if (area.isNull()) return std::nullopt;
-    bool guessed = false;
-    const QSize outer = size().grownBy(frameMargins(*this, reference, &guessed));
+    const QSize outer = size().grownBy(frame);
     const QPoint corner(area.left() + (area.width() - outer.width()) / 2,
                         area.top() + (area.height() - outer.height()) / 2);
     // Never above or left of the screen's (or the owner's screen's) origin.
@@ -231,10 +230,12 @@ std::optional<QPoint> FormWidget::firstFramePosition() const {
 }
 
 void FormWidget::placeForFirstShow() {
-    const std::optional<QPoint> corner = firstFramePosition();
-    if (!corner) return;
+    // Read once: two readings made while the window manager frames the
+    // window could disagree, and the place would mix them.
     bool guessed = false;
     const QMargins frame = frameMargins(*this, centreOver_, &guessed);
+    const std::optional<QPoint> corner = firstFramePosition(frame);
+    if (!corner) return;
     // The client area goes where the outer frame's corner plus the frame's
     // left and top widths put it; the window manager puts the frame around
     // it. Set as the client area's own rectangle, so that no half-known

@@ -85,8 +85,8 @@ protected:
 
 private:
     // Where the outer frame's top left corner goes on the first showing,
-    // given the frame's size as far as it is known.
-    std::optional<QPoint> firstFramePosition() const;
+    // given the frame's widths as far as they are known.
+    std::optional<QPoint> firstFramePosition(const QMargins& frame) const;
     void placeForFirstShow();
     void correctPlaceOnceFramed();
     Form::Frame frame_;
