@@ -3,7 +3,7 @@
 #include "app/programa.h"
 #include "app/sai_ao_pintar.h"
 #include "app/sem_tela.h"
-#include "platform/qt/widgets.h"
+#include "platform/qt/controls.h"
 #include "model/aritmetica.h"
 #include "ui/Unit1.h"
 

@@ -13,7 +13,7 @@
 
 #include "app/programa.h"
 #include "model/textos_numericos.h"
-#include "platform/qt/widgets.h"
+#include "platform/qt/controls.h"
 #include "resumo_mediana.h"
 #include "ui/Unit1.h"
 

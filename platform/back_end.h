@@ -13,7 +13,7 @@
 
 #include "platform/application.h"
 #include "platform/controls.h"
-#include "platform/tipos.h"
+#include "platform/types.h"
 
 namespace plat {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/tipos.h"
+#include "platform/types.h"
 
 namespace plat {
 

@@ -6,7 +6,7 @@
 #include "model/textos_numericos.h"
 #include "platform/application.h"
 #include "platform/controls.h"
-#include "platform/win32/texto.h"
+#include "platform/win32/text.h"
 #include "platform/win32/toolkit.h"
 
 namespace app {

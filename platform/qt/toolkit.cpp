@@ -10,9 +10,9 @@
 #include <cstdio>
 #include <map>
 
-#include "platform/qt/acessibilidade.h"
-#include "platform/qt/estilo.h"
-#include "platform/qt/widgets.h"
+#include "platform/qt/accessibility.h"
+#include "platform/qt/style.h"
+#include "platform/qt/controls.h"
 
 namespace plat::qt {
 

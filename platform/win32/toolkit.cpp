@@ -9,9 +9,9 @@
 #include <tuple>
 
 #include "platform/back_end.h"
-#include "platform/win32/interno.h"
-#include "platform/win32/janela.h"
-#include "platform/win32/texto.h"
+#include "platform/win32/internal.h"
+#include "platform/win32/controls.h"
+#include "platform/win32/text.h"
 
 namespace plat::win32 {
 

@@ -8,7 +8,7 @@
 
 #include "app/programa.h"
 #include "model/textos_numericos.h"
-#include "platform/qt/widgets.h"
+#include "platform/qt/controls.h"
 #include "ui/Unit1.h"
 
 // Makes the windows and shows the main one; false if it never became the

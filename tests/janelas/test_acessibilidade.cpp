@@ -25,7 +25,7 @@
 #include "model/textos_numericos.h"
 #include "platform/application.h"
 #include "platform/back_end.h"
-#include "platform/qt/widgets.h"
+#include "platform/qt/controls.h"
 #include "tests/ambiente_qt.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"

@@ -15,7 +15,7 @@
 #include "janelas_reais.h"
 #include "model/textos_numericos.h"
 #include "platform/application.h"
-#include "platform/qt/widgets.h"
+#include "platform/qt/controls.h"
 #include "tests/ambiente_qt.h"
 #include "ui/Unit1.h"
 

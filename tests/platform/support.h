@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "platform/controls.h"
-#include "platform/qt/widgets.h"
+#include "platform/qt/controls.h"
 
 struct Recorded {
     std::vector<std::string> errorTitles;

@@ -11,7 +11,7 @@
 
 #include "app/win32/programa.h"
 #include "model/textos_numericos.h"
-#include "platform/win32/janela.h"
+#include "platform/win32/controls.h"
 #include "ui/Unit1.h"
 
 namespace {

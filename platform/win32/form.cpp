@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
-#include "platform/win32/interno.h"
-#include "platform/win32/janela.h"
-#include "platform/win32/texto.h"
+#include "platform/win32/internal.h"
+#include "platform/win32/controls.h"
+#include "platform/win32/text.h"
 #include "platform/win32/toolkit.h"
 
 namespace plat::win32 {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/tipos.h"
+#include "platform/types.h"
 
 namespace plat::win32 {
 

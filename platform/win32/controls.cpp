@@ -8,10 +8,10 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "platform/win32/acessivel.h"
-#include "platform/win32/interno.h"
-#include "platform/win32/janela.h"
-#include "platform/win32/texto.h"
+#include "platform/win32/accessibility.h"
+#include "platform/win32/internal.h"
+#include "platform/win32/controls.h"
+#include "platform/win32/text.h"
 
 namespace plat::win32 {
 

@@ -6,7 +6,7 @@
 #include <QFont>
 #include <string>
 
-#include "platform/tipos.h"
+#include "platform/types.h"
 
 class QApplication;
 class QWidget;

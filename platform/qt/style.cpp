@@ -1,4 +1,4 @@
-#include "platform/qt/estilo.h"
+#include "platform/qt/style.h"
 
 #include <QApplication>
 #include <QFont>

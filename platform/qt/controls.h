@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "platform/back_end.h"
-#include "platform/qt/estilo.h"
+#include "platform/qt/style.h"
 
 class QButtonGroup;
 

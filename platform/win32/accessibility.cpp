@@ -1,5 +1,5 @@
-#include "platform/win32/acessivel.h"
-#include "platform/win32/interno.h"
+#include "platform/win32/accessibility.h"
+#include "platform/win32/internal.h"
 
 // After windows.h, which they build on:
 #include <commctrl.h>

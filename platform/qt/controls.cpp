@@ -1,4 +1,4 @@
-#include "platform/qt/widgets.h"
+#include "platform/qt/controls.h"
 
 #include <QApplication>
 #include <QButtonGroup>

@@ -1,4 +1,4 @@
-#include "platform/qt/acessibilidade.h"
+#include "platform/qt/accessibility.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -6,7 +6,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-#include "platform/qt/widgets.h"
+#include "platform/qt/controls.h"
 
 namespace plat::qt {
 
