@@ -161,11 +161,7 @@ void Label::readWith(const Control& caption) {
 }
 
 void Label::nameAfterCaptions() {
-    std::string fixed;
-    if (const auto* text = dynamic_cast<const StaticText*>(readWith_))
-        fixed = text->caption();
-    else if (const auto* label = dynamic_cast<const Label*>(readWith_))
-        fixed = label->caption();
+    std::string fixed = readWith_ != nullptr ? readWith_->caption() : std::string();
     // Blanks at the ends of either caption are layout, not words.
     auto trimmed = [](const std::string& t) {
         const auto first = t.find_first_not_of(' ');

@@ -71,6 +71,10 @@ public:
     void setAccessibleName(const std::string& name);
     void setAccessibleDescription(const std::string& description);
     const std::string& accessibleName() const { return accessibleName_; }
+    // The text the control shows of itself: a window's title, a caption, a
+    // group's title; empty for a control that shows none (a field's text is
+    // its value, not its caption).
+    virtual std::string caption() const { return {}; }
     const std::string& accessibleDescription() const { return accessibleDescription_; }
 
     ControlPeer& peer() const { return *peer_; }
@@ -99,7 +103,7 @@ public:
     explicit Form(Frame frame = Frame::Sizeable);
 
     void setCaption(const std::string& caption);
-    std::string caption() const;
+    std::string caption() const override;
     // The client area; a dialog frame cannot be resized.
     void setClientSize(int width, int height);
     void setMainWindow(bool isMain);
@@ -135,7 +139,7 @@ public:
 class StaticText : public Control {
 public:
     StaticText(Control& parent, const std::string& caption);
-    std::string caption() const;
+    std::string caption() const override;
     // Placed at the layout's rectangle, sized to its caption; a caption wider
     // than the layout's width gets slightly closer letters.
     void placeFitting(int left, int top, int width, int height);
@@ -146,7 +150,7 @@ public:
 class Label : public Control {
 public:
     Label(Control& parent, const std::string& caption, bool bold = false);
-    std::string caption() const;
+    std::string caption() const override;
     // A new caption; read with a caption (readWith), the accessible name
     // follows it, and a screen reader hears the change once.
     void setCaption(const std::string& caption);
@@ -172,6 +176,7 @@ class GroupBox : public Control {
 public:
     GroupBox(Control& parent, const std::string& title);
     const std::string& title() const { return title_; }
+    std::string caption() const override { return title_; }
 
 private:
     std::string title_;
@@ -183,6 +188,7 @@ class RadioGroup : public Control {
 public:
     RadioGroup(Control& parent, const std::string& title, const std::vector<std::string>& items);
     const std::string& title() const { return title_; }
+    std::string caption() const override { return title_; }
     // Item index's text (an empty text for an index outside the items).
     std::string item(int index) const;
     int itemIndex() const;

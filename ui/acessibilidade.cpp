@@ -98,24 +98,13 @@ plat::Control& controle(const plat::Form& janela, const char* nome)
     return *c;
 }
 
-// What a caption control shows: a static text's or label's caption, a
-// group's title.
-std::string legendaDe(const plat::Control& c)
-{
-    if (const auto* t = dynamic_cast<const plat::StaticText*>(&c)) return t->caption();
-    if (const auto* l = dynamic_cast<const plat::Label*>(&c)) return l->caption();
-    if (const auto* g = dynamic_cast<const plat::GroupBox*>(&c)) return g->title();
-    if (const auto* r = dynamic_cast<const plat::RadioGroup*>(&c)) return r->title();
-    throw std::logic_error(c.name() + " has no caption to read");
-}
-
 // Several captions read one after another, a pause between them.
 std::string emSequencia(const plat::Form& janela, const std::vector<const char*>& nomes,
                         std::string (*forma)(const std::string&))
 {
     std::string frase;
     for (const char* nome : nomes) {
-        const std::string parte = forma(legendaDe(controle(janela, nome)));
+        const std::string parte = forma(controle(janela, nome).caption());
         if (parte.empty()) continue;
         if (!frase.empty()) frase += ", ";
         frase += parte;
@@ -168,7 +157,7 @@ void tornaLegivel(plat::Form& janela)
         rotulo->readWith(controle(janela, r.legenda));
     }
     for (const char* grupo : tabela.gruposPeloTitulo)
-        controle(janela, grupo).setAccessibleName(formaDeNome(legendaDe(controle(janela, grupo))));
+        controle(janela, grupo).setAccessibleName(formaDeNome(controle(janela, grupo).caption()));
     for (const GrupoDeOpcao& g : tabela.gruposPelaOpcao) {
         const auto* seletor = dynamic_cast<const plat::RadioGroup*>(&controle(janela, g.seletor));
         if (seletor == nullptr) throw std::logic_error(std::string(g.seletor) + " is not a radio group");
