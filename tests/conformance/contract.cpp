@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -42,6 +43,34 @@ bool waitFor(const std::function<bool()>& done) {
         if (std::chrono::steady_clock::now() > giveUp) return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
+}
+
+struct Corner {
+    int left;
+    int top;
+};
+
+// Whether the window's frame comes to rest with its top left corner within
+// kPlacementSlack of where expected() puts it, given the frame as it is.
+// Under Wine a window just shown is now and then reported at the screen's
+// corner for a moment, until the window manager's word on it arrives.
+::testing::AssertionResult settlesAt(const plat::Form& window,
+                                     const std::function<Corner(const plat::Rect& frame)>& expected) {
+    plat::Rect frame;
+    Corner wanted{};
+    const bool there = waitFor([&] {
+        frame = probe().frame(window);
+        wanted = expected(frame);
+        return std::abs(frame.left - wanted.left) <= kPlacementSlack &&
+               std::abs(frame.top - wanted.top) <= kPlacementSlack;
+    });
+    if (there) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the frame's corner is at " << frame.left << ", " << frame.top
+                                         << " and not at " << wanted.left << ", " << wanted.top;
+}
+
+::testing::AssertionResult settlesAt(const plat::Form& window, Corner corner) {
+    return settlesAt(window, [corner](const plat::Rect&) { return corner; });
 }
 
 // A control made on a parent, which owns it from then on.
@@ -381,6 +410,7 @@ TEST_F(Contract, ClosingASecondaryWindowHidesIt) {
     field.place(8, 8, 120, 21);
     field.setInitialText("kept");
     show();
+    ASSERT_TRUE(settlesAt(*window, {40, 40}));
     const plat::Rect before = probe().frame(*window);
 
     input().closeWindow(*window);
@@ -392,9 +422,7 @@ TEST_F(Contract, ClosingASecondaryWindowHidesIt) {
     show();
     EXPECT_TRUE(field.isVisible());
     EXPECT_EQ(field.text(), "kept");
-    const plat::Rect after = probe().frame(*window);
-    EXPECT_EQ(after.left, before.left);
-    EXPECT_EQ(after.top, before.top);
+    EXPECT_TRUE(settlesAt(*window, {before.left, before.top}));
 
     window->close();
     EXPECT_TRUE(waitFor([&] { return !window->isVisible(); })) << "close() left the window on screen";
@@ -430,15 +458,11 @@ TEST_F(Contract, AWindowFirstShowsWhereItWasPlaced) {
         form.setClientSize(240, 160);
         form.placeOnFirstShow(c.x, c.y);
         show(form);
-        const plat::Rect frame = probe().frame(form);
-        EXPECT_NEAR(frame.left, c.x, kPlacementSlack);
-        EXPECT_NEAR(frame.top, c.y, kPlacementSlack);
+        EXPECT_TRUE(settlesAt(form, {c.x, c.y}));
 
         form.setVisible(false);
         show(form);
-        const plat::Rect again = probe().frame(form);
-        EXPECT_EQ(again.left, frame.left);
-        EXPECT_EQ(again.top, frame.top);
+        EXPECT_TRUE(settlesAt(form, {c.x, c.y})) << "shown again";
         form.setVisible(false);
     }
 }
@@ -465,16 +489,16 @@ TEST_F(Contract, AWindowFirstShowsCentredOverItsOwner) {
         owner.setClientSize(c.owner.width, c.owner.height);
         owner.placeOnFirstShow(c.owner.left, c.owner.top);
         show(owner);
+        ASSERT_TRUE(settlesAt(owner, {c.owner.left, c.owner.top})) << "the owner";
         plat::Form form(plat::Form::Frame::Dialog);
         form.setClientSize(c.width, c.height);
         form.centreOverOnFirstShow(&owner);
         show(form);
         const plat::Rect over = probe().frame(owner);
-        const plat::Rect frame = probe().frame(form);
-        const int left = std::max(over.left + (over.width - frame.width) / 2, area.left);
-        const int top = std::max(over.top + (over.height - frame.height) / 2, area.top);
-        EXPECT_NEAR(frame.left, left, kPlacementSlack);
-        EXPECT_NEAR(frame.top, top, kPlacementSlack);
+        EXPECT_TRUE(settlesAt(form, [&](const plat::Rect& frame) {
+            return Corner{std::max(over.left + (over.width - frame.width) / 2, area.left),
+                          std::max(over.top + (over.height - frame.height) / 2, area.top)};
+        }));
         form.setVisible(false);
         owner.setVisible(false);
     }
@@ -487,9 +511,9 @@ TEST_F(Contract, TheMainWindowFirstShowsCentredOnTheScreen) {
     main.setClientSize(300, 200);
     show(main);
     const plat::Rect area = probe().workArea();
-    const plat::Rect frame = probe().frame(main);
-    EXPECT_NEAR(frame.left, area.left + (area.width - frame.width) / 2, kPlacementSlack);
-    EXPECT_NEAR(frame.top, area.top + (area.height - frame.height) / 2, kPlacementSlack);
+    EXPECT_TRUE(settlesAt(main, [&](const plat::Rect& frame) {
+        return Corner{area.left + (area.width - frame.width) / 2, area.top + (area.height - frame.height) / 2};
+    }));
     main.setVisible(false);
 }
 
