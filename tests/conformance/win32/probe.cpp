@@ -1,0 +1,75 @@
+// The conformance suite on the Win32 back end, run under Wine: the name
+// changes the system sends to accessibility clients (EVENT_OBJECT_NAMECHANGE,
+// heard through a WinEvent hook as a screen reader hears them), and the
+// window rectangles the system reports.
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "platform/win32/controls.h"
+#include "platform/win32/toolkit.h"
+#include "tests/conformance/probe.h"
+
+namespace {
+
+// The windows whose own (client) object was announced renamed, in order.
+std::vector<HWND>& renamed() {
+    static std::vector<HWND> windows;
+    return windows;
+}
+
+void CALLBACK recordAnnouncement(HWINEVENTHOOK, DWORD, HWND hwnd, LONG object, LONG child, DWORD, DWORD) {
+    if (object == OBJID_CLIENT && child == CHILDID_SELF) renamed().push_back(hwnd);
+}
+
+HWND windowOf(const plat::Control& control) { return plat::win32::nodeOf(control.peer()).hwnd(); }
+
+plat::Rect fromWin32(const RECT& r) { return {r.left, r.top, r.right - r.left, r.bottom - r.top}; }
+
+class Win32Probe : public conformance::Probe {
+public:
+    int announcements(const plat::Control& control) const override {
+        return static_cast<int>(std::count(renamed().begin(), renamed().end(), windowOf(control)));
+    }
+    void clearAnnouncements() override { renamed().clear(); }
+    plat::Rect frame(const plat::Form& window) const override {
+        RECT r{};
+        GetWindowRect(windowOf(window), &r);
+        return fromWin32(r);
+    }
+    plat::Rect workArea() const override {
+        MONITORINFO monitor{};
+        monitor.cbSize = sizeof monitor;
+        GetMonitorInfoW(MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY), &monitor);
+        return fromWin32(monitor.rcWork);
+    }
+};
+
+}  // namespace
+
+conformance::Probe& conformance::probe() {
+    static Win32Probe probe;
+    return probe;
+}
+
+int main(int argc, char** argv) {
+    // No icon resource in this program: its windows take the system's icon.
+    plat::win32::install(GetModuleHandleW(nullptr), 0, SW_SHOWNORMAL);
+    // Out of context, as a screen reader listens: the events arrive through
+    // this thread's messages, when the suite lets the events run.
+    const HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_NAMECHANGE, nullptr,
+                                               recordAnnouncement, GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+    if (hook == nullptr) {
+        std::fprintf(stderr, "no WinEvent hook for name changes\n");
+        return 1;
+    }
+    ::testing::InitGoogleTest(&argc, argv);
+    const int status = RUN_ALL_TESTS();
+    UnhookWinEvent(hook);
+    return status;
+}
