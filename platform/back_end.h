@@ -3,8 +3,9 @@
 // What a back end implements: one peer per control, drawing it with the
 // desktop's own means and reporting the user's actions to its control, the
 // application services, and the input that scripts drive the windows with.
-// Only back ends and the platform layer include this.
+// Included by the back ends, the platform layer, start-up and test drivers; never by ui/.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -155,6 +156,17 @@ public:
     // The text in lower case, letters beyond ASCII included.
     virtual std::string lowercase(std::string_view text) = 0;
     virtual Input& input() = 0;
+
+    // The start-up's needs of the desktop. A toolkit without a desktop (a
+    // test's) keeps these defaults: the full stop, no notices, no loop.
+    // The decimal separator of the user's regional settings.
+    virtual std::string decimalSeparator() { return "."; }
+    // What runs, through dispatch, each time the system announces that the
+    // user changed the regional settings; replaces the one set before.
+    virtual void onRegionalSettingsChange(std::function<void()> handler) { (void)handler; }
+    // Runs the events until the main window is closed; returns the
+    // program's exit status.
+    virtual int runEventLoop() { return 0; }
 };
 
 // The back end in use; it installs itself before any window is made.
