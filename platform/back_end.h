@@ -157,16 +157,15 @@ public:
     virtual std::string lowercase(std::string_view text) = 0;
     virtual Input& input() = 0;
 
-    // The start-up's needs of the desktop. A toolkit without a desktop (a
-    // test's) keeps these defaults: the full stop, no notices, no loop.
+    // What the start-up asks of the desktop.
     // The decimal separator of the user's regional settings.
-    virtual std::string decimalSeparator() { return "."; }
+    virtual std::string decimalSeparator() = 0;
     // What runs, through dispatch, each time the system announces that the
     // user changed the regional settings; replaces the one set before.
-    virtual void onRegionalSettingsChange(std::function<void()> handler) { (void)handler; }
+    virtual void onRegionalSettingsChange(std::function<void()> handler) = 0;
     // Runs the events until the main window is closed; returns the
     // program's exit status.
-    virtual int runEventLoop() { return 0; }
+    virtual int runEventLoop() = 0;
 };
 
 // The back end in use; it installs itself before any window is made.
