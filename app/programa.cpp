@@ -1,11 +1,8 @@
 #include "app/programa.h"
 
 #include <QApplication>
-#include <QEvent>
 #include <QIcon>
-#include <QLocale>
 
-#include "model/textos_numericos.h"
 #include "platform/application.h"
 #include "platform/controls.h"
 #include "platform/qt/toolkit.h"
@@ -15,28 +12,6 @@
 static void carregaIcones() { Q_INIT_RESOURCE(vatrel); }
 
 namespace app {
-
-namespace {
-
-// Watches for the system's notice that the regional settings changed.
-class ObservadorDoLocal : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* alvo, QEvent* evento) override
-    {
-        if (alvo == qApp && evento->type() == QEvent::LocaleChange) leSeparadorDoLocal();
-        return QObject::eventFilter(alvo, evento);
-    }
-};
-
-}  // namespace
-
-void leSeparadorDoLocal()
-{
-    model::defineSeparadorDecimal(QLocale::system().decimalPoint().toStdString());
-}
 
 void preparaAplicacao(QApplication& aplicacao, const char* caminhoDoPrograma)
 {
@@ -48,8 +23,7 @@ void preparaAplicacao(QApplication& aplicacao, const char* caminhoDoPrograma)
     QIcon icone;
     for (int tamanho : {16, 32, 48, 64, 128}) icone.addFile(QString(":/icones/vatrel-%1.png").arg(tamanho));
     QApplication::setWindowIcon(icone);
-    leSeparadorDoLocal();
-    aplicacao.installEventFilter(new ObservadorDoLocal(&aplicacao));
+    preparaPrograma();
 }
 
 }  // namespace app

@@ -1,17 +1,18 @@
 #pragma once
 
+// Start-up of the Linux program, shared with its scenario runner and the
+// tests that drive the real windows.
+
 #include "app/janelas.h"
+#include "app/partida.h"
 
 class QApplication;
 
 namespace app {
 
-// Application-wide settings made before any window exists: title from the
-// program file, font, hints, the decimal separator and its re-reading when
-// the user's regional settings change.
+// Application-wide settings made before any window exists: the Qt back end,
+// the title from the program file, the font, the icon, then what every
+// program shares (preparaPrograma).
 void preparaAplicacao(QApplication& aplicacao, const char* caminhoDoPrograma);
-
-// Reads the decimal separator from the user's locale.
-void leSeparadorDoLocal();
 
 }  // namespace app

@@ -86,18 +86,10 @@ bool tecladoRecalcula()
     return true;
 }
 
-}  // namespace
-
-int main(int argc, char* argv[])
+// Times the keystrokes once the main window is shown and active; the
+// program's exit status.
+int medeNaJanelaPrincipal()
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication aplicacao(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-
-    app::preparaAplicacao(aplicacao, "/usr/bin/vatrel");
-    app::criaJanelas();
-    Form1->setVisible(true);
     QWidget* janela = plat::qt::widget(*Form1);
     QApplication::setActiveWindow(janela);
     if (!QTest::qWaitForWindowActive(janela)) {
@@ -112,6 +104,20 @@ int main(int argc, char* argv[])
     benchmark::RunSpecifiedBenchmarks(&relatorio);
     const bool dentro = relatorio.resume();
     benchmark::Shutdown();
-    app::destroiJanelas();
     return dentro ? 0 : 2;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication aplicacao(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+
+    app::preparaAplicacao(aplicacao, "/usr/bin/vatrel");
+    app::Etapas etapas;
+    etapas.conduz = medeNaJanelaPrincipal;
+    return app::executa(etapas);
 }

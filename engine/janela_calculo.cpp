@@ -21,14 +21,14 @@ constexpr Nomeado kRotulos[] = {
     {Rotulo::Label26, "Label26"}, {Rotulo::Label27, "Label27"}, {Rotulo::Label28, "Label28"},
 };
 
-static_assert(std::size(kRotulos) == static_cast<std::size_t>(Rotulo::Label28) + 1, "one name for every label");
+static_assert(std::size(kRotulos) == kNumeroDeRotulos, "one name for every label");
 
 }  // namespace
 
-const std::array<Rotulo, 27>& todosOsRotulos()
+const std::array<Rotulo, kNumeroDeRotulos>& todosOsRotulos()
 {
-    static const std::array<Rotulo, 27> rotulos = [] {
-        std::array<Rotulo, 27> a{};
+    static const std::array<Rotulo, kNumeroDeRotulos> rotulos = [] {
+        std::array<Rotulo, kNumeroDeRotulos> a{};
         for (std::size_t i = 0; i < a.size(); ++i) a[i] = kRotulos[i].rotulo;
         return a;
     }();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 
 namespace engine {
@@ -16,9 +17,13 @@ enum class Rotulo {
     Label27, Label28,
 };
 
+// How many labels calcula writes: the enumerators above, which number them
+// from 0 in that order, so that a window can keep them in an array.
+inline constexpr std::size_t kNumeroDeRotulos = static_cast<std::size_t>(Rotulo::Label28) + 1;
+
 // Every label calcula writes, in the order above, and each one's name in
 // the main window's layout.
-const std::array<Rotulo, 27>& todosOsRotulos();
+const std::array<Rotulo, kNumeroDeRotulos>& todosOsRotulos();
 const char* nomeDoRotulo(Rotulo rotulo);
 
 // The input fields calcula reads or writes.

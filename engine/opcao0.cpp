@@ -23,6 +23,10 @@ void pelaImpedanciaDaAntena(model::EstadoCalculo& e)
     const Extended d = (z0 + r) * (z0 + r) + x * x;
     model::armazena(e.coefReflexaoAntena, model::divide(n, d));
     model::armazena(e.gamaAntena, model::raiz(e.coefReflexaoAntena));
+    // The SWR comes from the stored coefficient, through its stored root, on
+    // purpose: both roundings to single are part of the result. Deriving it
+    // from n and d in extended precision, shorter as it looks, can give
+    // another single and so other figures on the panels.
     if (e.gamaAntena >= 1)
         e.swrAntena = kSwrInfinita;
     else

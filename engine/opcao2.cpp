@@ -1,6 +1,7 @@
 // Option 2: the loss of an unknown cable from measurements at both ends:
 // the two SWRs (alternative 0) or the powers (alternative 1).
 #include "engine/calcula.h"
+#include "engine/limiares.h"
 #include "engine/regras_campos.h"
 #include "engine/swr.h"
 
@@ -14,7 +15,7 @@ namespace {
 // 100 dB is the loss shown as infinite.
 void perdaDaAtenuacao(model::EstadoCalculo& e)
 {
-    if (e.atenuacao <= 1e-10L)
+    if (e.atenuacao <= kLimiarDeNada)
         e.perdaBasica = 100;
     else
         armazena(e.perdaBasica, 10 * model::log10x(e.atenuacao));
@@ -37,7 +38,7 @@ void pelasPotencias(model::EstadoCalculo& e, JanelaCalculo& janela)
 {
     janela.defineLegenda(Rotulo::Label1, legendaMaximoOpc2(janela.textoCampo(Campo::Edit3)));
     janela.defineLegenda(Rotulo::Label26, legendaMaximoOpc2(janela.textoCampo(Campo::Edit16)));
-    if (e.potDiretaAntenaOpc2 < 1e-10L) e.potDiretaAntenaOpc2 = 1e-10f;
+    if (e.potDiretaAntenaOpc2 < kLimiarDeNada) e.potDiretaAntenaOpc2 = kLimiarDeNadaSingle;
     armazena(e.atenuacao, model::divide(e.potDiretaTx, e.potDiretaAntenaOpc2));
     e.potDiretaAntena = e.potDiretaAntenaOpc2;
     perdaDaAtenuacao(e);

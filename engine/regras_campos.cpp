@@ -18,7 +18,7 @@ bool limitaPotRefletidaAntena(model::EstadoCalculo& e)
 
 bool elevaSwrsOpc2PeloTx(model::EstadoCalculo& e)
 {
-    if (e.swrTxOpc2 < 1.01f) e.swrTxOpc2 = 1.01f;
+    if (e.swrTxOpc2 < model::kSwrMinimaTxOpc2) e.swrTxOpc2 = model::kSwrMinimaTxOpc2;
     if (e.swrAntenaOpc2 >= e.swrTxOpc2) return false;
     e.swrAntenaOpc2 = e.swrTxOpc2;
     return true;

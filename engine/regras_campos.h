@@ -15,8 +15,8 @@ namespace engine {
 bool limitaPotDiretaAntena(model::EstadoCalculo& e);
 // The reflected power at the antenna can be at most the forward power there.
 bool limitaPotRefletidaAntena(model::EstadoCalculo& e);
-// The SWR at the transmitter is at least 1.01, and the antenna's SWR at least
-// that; true when the antenna's SWR was raised to it.
+// The SWR at the transmitter is at least model::kSwrMinimaTxOpc2, and the
+// antenna's SWR at least that; true when the antenna's SWR was raised to it.
 bool elevaSwrsOpc2PeloTx(model::EstadoCalculo& e);
 // The antenna's SWR is at least the SWR at the transmitter.
 void elevaSwrAntenaOpc2(model::EstadoCalculo& e);

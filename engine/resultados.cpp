@@ -2,6 +2,7 @@
 // reflection coefficient and SWR that the option section left, every other
 // result of the four panels.
 #include "engine/calcula.h"
+#include "engine/limiares.h"
 #include "engine/swr.h"
 #include "model/textos_numericos.h"
 
@@ -22,7 +23,7 @@ std::string textoSwr(float swr) { return swr >= kSwrInfinita ? kInfinita : forma
 
 std::string textoEirp(const model::EstadoCalculo& e)
 {
-    if (1e-10L >= e.potIrradiada) return "0 W = -infinito dBm";
+    if (kLimiarDeNada >= e.potIrradiada) return "0 W = -infinito dBm";
     const Extended eirp = Extended(e.potIrradiada) * e.ganhoLinear;
     // The factor 1000 turns watts into milliwatts.
     const Extended dbm = 10 * model::log10x(1000 * Extended(e.potIrradiada) * e.ganhoLinear);

@@ -2,7 +2,7 @@
 
 namespace model {
 
-const std::array<Cabo, 7> catalogoCabos = {{
+const std::array<Cabo, kNumeroDeCabos> catalogoCabos = {{
     {"RG 58 C/U", 16.8f, 101, 0.666f, 50},
     {"RGC 58 Celular", 9.49f, 82, 0.82f, 50},
     {"RG 213/U", 6.8f, 101, 0.666f, 50},

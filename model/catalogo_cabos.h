@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace model {
@@ -15,10 +16,12 @@ struct Cabo {
 };
 
 // The seven built-in cables, in the order of the cable list.
-extern const std::array<Cabo, 7> catalogoCabos;
+inline constexpr std::size_t kNumeroDeCabos = 7;
+extern const std::array<Cabo, kNumeroDeCabos> catalogoCabos;
 
-// The eighth list entry, which opens the custom-cable window.
+// The list entry after the built-in cables, which opens the custom-cable
+// window.
 inline constexpr const char* kEntradaOutroCabo = "Outro ...";
-inline constexpr int kIndiceOutroCabo = 7;
+inline constexpr int kIndiceOutroCabo = static_cast<int>(kNumeroDeCabos);
 
 }  // namespace model

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <exception>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -17,6 +19,21 @@ public:
 private:
     std::string mensagem_;
 };
+
+// The error box's message for error when it is ours: the whole message,
+// NUL and what follows it included; nothing for any other error. The
+// application gives this to the platform, which knows no type of ours.
+inline std::optional<std::string> mensagemDoErro(std::exception_ptr erro)
+{
+    if (!erro) return std::nullopt;
+    try {
+        std::rethrow_exception(erro);
+    } catch (const Erro& e) {
+        return e.mensagem();
+    } catch (...) {
+        return std::nullopt;
+    }
+}
 
 inline constexpr const char* kDivisaoPorZero = "Floating point division by zero";
 inline constexpr const char* kOperacaoInvalida = "Invalid floating point operation";

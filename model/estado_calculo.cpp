@@ -1,7 +1,5 @@
 #include "model/estado_calculo.h"
 
-#include <charconv>
-
 namespace model {
 
 void atribuiValoresIniciais(EstadoCalculo& e)
@@ -18,7 +16,7 @@ void atribuiValoresIniciais(EstadoCalculo& e)
     e.reatanciaAntena = 0;
     e.resistenciaAntena = 50;
     e.swrTxOpc1 = 1;
-    e.swrTxOpc2 = 1.01f;
+    e.swrTxOpc2 = kSwrMinimaTxOpc2;
     e.swrAntenaOpc2 = e.swrTxOpc2;
     e.potDiretaAntenaOpc2 = 100;
     e.potRefletidaAntenaOpc2 = 0;
@@ -61,21 +59,6 @@ const std::vector<CampoEstado>& camposEstado()
         {"caboAnterior", &E::caboAnterior},
     };
     return campos;
-}
-
-std::string textoDoSingle(float valor)
-{
-    // std::to_chars writes what printf("%.9g") writes in the "C" locale, with
-    // a full stop whatever locale the program runs in.
-    char texto[64];
-    const auto fim = std::to_chars(texto, texto + sizeof texto, static_cast<double>(valor), std::chars_format::general, 9);
-    return std::string(texto, fim.ptr);
-}
-
-std::string valorCampoTexto(const EstadoCalculo& e, const CampoEstado& campo)
-{
-    if (auto real = std::get_if<float EstadoCalculo::*>(&campo.membro)) return textoDoSingle(e.**real);
-    return std::to_string(e.*std::get<std::int32_t EstadoCalculo::*>(campo.membro));
 }
 
 }  // namespace model

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <variant>
 #include <vector>
 
@@ -44,6 +43,10 @@ struct EstadoCalculo {
     std::int32_t caboAnterior = 0;     // cable list entry that "Cancela" selects again
 };
 
+// The least SWR at the transmitter that option 2 takes: its start value,
+// what an empty field stands for and the floor of a typed one.
+inline constexpr float kSwrMinimaTxOpc2 = 1.01f;
+
 // The start values of a new window (everything not named stays as it was,
 // which at program start is zero).
 void atribuiValoresIniciais(EstadoCalculo& e);
@@ -54,13 +57,5 @@ struct CampoEstado {
     std::variant<float EstadoCalculo::*, std::int32_t EstadoCalculo::*> membro;
 };
 const std::vector<CampoEstado>& camposEstado();
-
-// A single as C's printf("%.9g") writes it in the "C" locale: nine
-// significant digits, always a full stop, whatever the locale in force.
-std::string textoDoSingle(float valor);
-
-// A field's value for transcripts: a single by textoDoSingle, an integer in
-// decimal.
-std::string valorCampoTexto(const EstadoCalculo& e, const CampoEstado& campo);
 
 }  // namespace model

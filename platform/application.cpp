@@ -1,8 +1,8 @@
 #include "platform/application.h"
 
 #include <exception>
+#include <utility>
 
-#include "model/erro.h"
 #include "platform/back_end.h"
 
 namespace plat {
@@ -64,9 +64,14 @@ std::string errorBoxText(const std::string& message) {
 
 namespace {
 
-void showErrorSafely(const std::string& message) noexcept {
+ErrorMessage& applicationMessage() {
+    static ErrorMessage messageOf;
+    return messageOf;
+}
+
+void showErrorSafely(std::exception_ptr error) noexcept {
     try {
-        Application::instance().showError(message);
+        Application::instance().showError(errorMessage(error));
     } catch (...) {
         // The box itself failed; there is nowhere left to report it.
     }
@@ -74,15 +79,26 @@ void showErrorSafely(const std::string& message) noexcept {
 
 }  // namespace
 
+void setErrorMessage(ErrorMessage messageOf) { applicationMessage() = std::move(messageOf); }
+
+std::string errorMessage(std::exception_ptr error) {
+    if (applicationMessage())
+        if (std::optional<std::string> message = applicationMessage()(error)) return *message;
+    if (!error) return kUnknownError;
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return kUnknownError;
+    }
+}
+
 void dispatch(const std::function<void()>& handler) noexcept {
     try {
         if (handler) handler();
-    } catch (const model::Erro& e) {
-        showErrorSafely(e.mensagem());
-    } catch (const std::exception& e) {
-        showErrorSafely(e.what());
     } catch (...) {
-        showErrorSafely(kUnknownError);
+        showErrorSafely(std::current_exception());
     }
 }
 

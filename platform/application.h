@@ -1,6 +1,8 @@
 #pragma once
 
+#include <exception>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -48,5 +50,14 @@ std::string errorBoxText(const std::string& message);
 // leaves it is caught here and shown in the error box, and the caller goes on.
 // No exception ever leaves this function.
 void dispatch(const std::function<void()>& handler) noexcept;
+
+// How the application words an error of its own types for the error box:
+// the message for an error it knows, nothing for any other. Without one, or
+// when it gives nothing, a standard exception shows what() and anything else
+// a fixed text.
+using ErrorMessage = std::function<std::optional<std::string>(std::exception_ptr error)>;
+void setErrorMessage(ErrorMessage messageOf);
+// The error box's message for error, as dispatch shows it.
+std::string errorMessage(std::exception_ptr error);
 
 }  // namespace plat

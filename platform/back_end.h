@@ -3,8 +3,9 @@
 // What a back end implements: one peer per control, drawing it with the
 // desktop's own means and reporting the user's actions to its control, the
 // application services, and the input that scripts drive the windows with.
-// Only back ends and the platform layer include this.
+// Included by the back ends, the platform layer, start-up and test drivers; never by ui/.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -155,6 +156,16 @@ public:
     // The text in lower case, letters beyond ASCII included.
     virtual std::string lowercase(std::string_view text) = 0;
     virtual Input& input() = 0;
+
+    // What the start-up asks of the desktop.
+    // The decimal separator of the user's regional settings.
+    virtual std::string decimalSeparator() = 0;
+    // What runs, through dispatch, each time the system announces that the
+    // user changed the regional settings; replaces the one set before.
+    virtual void onRegionalSettingsChange(std::function<void()> handler) = 0;
+    // Runs the events until the main window is closed; returns the
+    // program's exit status.
+    virtual int runEventLoop() = 0;
 };
 
 // The back end in use; it installs itself before any window is made.

@@ -1,7 +1,7 @@
 #pragma once
 
 // The controls the windows are built from, with the behaviour they rely on,
-// in terms of no toolkit: a back end (platform/qt for Linux) draws them and
+// in terms of no toolkit: a back end (platform/qt, platform/win32) draws them and
 // reports what the user does. Positions and sizes are pixels at 96 dpi,
 // relative to the parent. Every event handler runs through plat::dispatch.
 

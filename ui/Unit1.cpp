@@ -338,7 +338,7 @@ void TForm1::Edit12Change()
 
 void TForm1::Edit13Change()
 {
-    armazenaCampo(Edit13, estado.swrTxOpc2, 1.01f);
+    armazenaCampo(Edit13, estado.swrTxOpc2, model::kSwrMinimaTxOpc2);
     if (engine::elevaSwrsOpc2PeloTx(estado)) Edit12->setText(model::formatFixed(estado.swrAntenaOpc2, 1, 3));
     calcula();
 }

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "app/win32/recursos.h"
-#include "model/textos_numericos.h"
 #include "platform/application.h"
 #include "platform/controls.h"
 #include "platform/win32/text.h"
@@ -29,22 +28,13 @@ std::string caminhoDoPrograma()
 
 }  // namespace
 
-void leSeparadorDoLocal()
-{
-    wchar_t separador[8] = {};
-    const int n = GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, separador, 8);
-    // A setting that cannot be read gives the empty text, and so ".".
-    model::defineSeparadorDecimal(n > 1 ? plat::win32::narrow(separador) : std::string());
-}
-
 void preparaAplicacao(HINSTANCE instancia, int comoMostrar)
 {
     plat::win32::install(instancia, VATREL_ICONE_PRINCIPAL, comoMostrar);
     plat::Application::instance().setTitleFromProgramPath(caminhoDoPrograma());
     // The face and size the layouts were drawn with: 8 points at 96 dpi.
     plat::setProgramFont({"MS Sans Serif", 11});
-    leSeparadorDoLocal();
-    plat::win32::onRegionalSettingsChange(leSeparadorDoLocal);
+    preparaPrograma();
 }
 
 }  // namespace app

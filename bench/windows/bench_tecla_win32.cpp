@@ -18,7 +18,6 @@
 #include <vector>
 
 #include "app/win32/programa.h"
-#include "model/aritmetica.h"
 #include "platform/back_end.h"
 #include "ui/Unit1.h"
 
@@ -94,19 +93,10 @@ bool tecladoRecalcula()
     return true;
 }
 
-}  // namespace
-
-int main(int argc, char* argv[])
+// Times the keystrokes once the main window is shown; the program's exit
+// status.
+int medeNaJanelaPrincipal(int teclas)
 {
-    const int teclas = argc > 1 ? std::atoi(argv[1]) : 1000;
-    if (teclas < 2) {
-        std::fprintf(stderr, "usage: %s [keystrokes]\n", argv[0]);
-        return 1;
-    }
-    model::preparaAritmetica();
-    app::preparaAplicacao(GetModuleHandleW(nullptr), SW_SHOWNORMAL);
-    app::criaJanelas();
-    Form1->setVisible(true);
     entrada().processEvents();
     if (!tecladoRecalcula()) return 1;
 
@@ -122,6 +112,20 @@ int main(int argc, char* argv[])
     mostra("key and the repaint after it", comPintura);
     std::printf("  median key to the last label: %.3f ms (limit %.3f ms: %s)\n", mediana * 1e3, kLimiteSegundos * 1e3,
                 dentro ? "under it" : "OVER IT");
-    app::destroiJanelas();
     return dentro ? 0 : 2;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    const int teclas = argc > 1 ? std::atoi(argv[1]) : 1000;
+    if (teclas < 2) {
+        std::fprintf(stderr, "usage: %s [keystrokes]\n", argv[0]);
+        return 1;
+    }
+    app::preparaAplicacao(GetModuleHandleW(nullptr), SW_SHOWNORMAL);
+    app::Etapas etapas;
+    etapas.conduz = [teclas] { return medeNaJanelaPrincipal(teclas); };
+    return app::executa(etapas);
 }

@@ -4,11 +4,15 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QUrl>
 #include <cstdio>
+#include <functional>
 #include <map>
+#include <utility>
 
 #include "platform/qt/accessibility.h"
 #include "platform/qt/style.h"
@@ -123,6 +127,24 @@ public:
     void processEvents() override { QCoreApplication::processEvents(); }
 };
 
+// Runs its handler when Qt tells the application that the system's locale
+// changed. Filtering the application object sees every object's events, so
+// only the application's own notice counts.
+class RegionalSettingsWatcher : public QObject {
+public:
+    RegionalSettingsWatcher(std::function<void()> handler, QObject* parent)
+        : QObject(parent), handler_(std::move(handler)) {}
+
+protected:
+    bool eventFilter(QObject* target, QEvent* event) override {
+        if (target == qApp && event->type() == QEvent::LocaleChange) dispatch(handler_);
+        return QObject::eventFilter(target, event);
+    }
+
+private:
+    std::function<void()> handler_;
+};
+
 class QtToolkit : public Toolkit {
 public:
     std::unique_ptr<FormPeer> createForm(Form&, Form::Frame frame) override {
@@ -165,8 +187,18 @@ public:
     }
     Input& input() override { return input_; }
 
+    std::string decimalSeparator() override { return QLocale::system().decimalPoint().toStdString(); }
+    void onRegionalSettingsChange(std::function<void()> handler) override {
+        delete regionalSettingsWatcher_;
+        regionalSettingsWatcher_ = new RegionalSettingsWatcher(std::move(handler), qApp);
+        qApp->installEventFilter(regionalSettingsWatcher_);
+    }
+    int runEventLoop() override { return QApplication::exec(); }
+
 private:
     QtInput input_;
+    // Owned by the application object, which may end before the toolkit.
+    QPointer<RegionalSettingsWatcher> regionalSettingsWatcher_;
 };
 
 }  // namespace

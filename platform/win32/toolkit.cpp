@@ -312,6 +312,29 @@ public:
     }
     Input& input() override { return input_; }
 
+    std::string decimalSeparator() override
+    {
+        wchar_t separator[8] = {};
+        const int n = GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, separator, 8);
+        // A setting that cannot be read gives the empty text, which the
+        // number texts take as the full stop.
+        return n > 1 ? narrow(separator) : std::string();
+    }
+    void onRegionalSettingsChange(std::function<void()> handler) override
+    {
+        state().regionalSettingsHandler = std::move(handler);
+    }
+    int runEventLoop() override
+    {
+        MSG m;
+        BOOL got;
+        while ((got = GetMessageW(&m, nullptr, 0, 0)) != 0) {
+            if (got == -1) return 1;
+            deliver(m);
+        }
+        return static_cast<int>(m.wParam);
+    }
+
 private:
     Win32Input input_;
 };
@@ -389,8 +412,6 @@ bool themed()
 
 int startupShowCommand() { return state().showCommand; }
 
-void onRegionalSettingsChange(std::function<void()> handler) { state().regionalSettingsHandler = std::move(handler); }
-
 void regionalSettingsChanged()
 {
     if (state().regionalSettingsHandler) dispatch(state().regionalSettingsHandler);
@@ -413,17 +434,6 @@ void install(HINSTANCE instance, int iconId, int showCommand)
     registerClass(kDialogClass, nullptr, nullptr);
     registerClass(kContainerClass, nullptr, nullptr);
     setToolkit(&toolkit);
-}
-
-int runMessageLoop()
-{
-    MSG m;
-    BOOL got;
-    while ((got = GetMessageW(&m, nullptr, 0, 0)) != 0) {
-        if (got == -1) return 1;
-        deliver(m);
-    }
-    return static_cast<int>(m.wParam);
 }
 
 }  // namespace plat::win32

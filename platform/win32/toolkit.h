@@ -5,8 +5,6 @@
 
 #include <windows.h>
 
-#include <functional>
-
 #include "platform/application.h"
 
 namespace plat::win32 {
@@ -15,14 +13,6 @@ namespace plat::win32 {
 // carry the icon resource iconId of the program file) and remembers how the
 // program was asked to show its main window (WinMain's nCmdShow).
 void install(HINSTANCE instance, int iconId, int showCommand);
-
-// Runs the program's messages until the main window closes; returns the
-// exit status it closed with.
-int runMessageLoop();
-
-// What runs when the system announces that the user's regional settings
-// changed.
-void onRegionalSettingsChange(std::function<void()> handler);
 
 // The desktop's error box, beep and web opener.
 SystemServices services();

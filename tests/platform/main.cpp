@@ -6,6 +6,7 @@
 #include <QTest>
 #include <cstdio>
 
+#include "model/erro.h"
 #include "platform/application.h"
 #include "platform/qt/toolkit.h"
 #include "support.h"
@@ -63,5 +64,7 @@ int main(int argc, char** argv) {
     }
     ::testing::InitGoogleTest(&argc, argv);
     installRecorders();
+    // As the program does: its handlers raise the model's errors.
+    plat::setErrorMessage(model::mensagemDoErro);
     return RUN_ALL_TESTS();
 }

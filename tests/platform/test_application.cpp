@@ -6,7 +6,9 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
+#include <exception>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 #include "model/erro.h"
@@ -89,6 +91,28 @@ TEST_F(Dispatch, ShowsTheErrorAndTheCallerGoesOn) {
     dispatch([] {});
     dispatch(nullptr);  // an event with no handler bound
     EXPECT_TRUE(recorded().errors.empty());
+}
+
+TEST_F(Dispatch, TheApplicationWordsItsOwnErrors) {
+    struct OwnError {
+        std::string words;
+    };
+    plat::setErrorMessage([](std::exception_ptr error) -> std::optional<std::string> {
+        try {
+            std::rethrow_exception(error);
+        } catch (const OwnError& e) {
+            return e.words;
+        } catch (...) {
+            return std::nullopt;
+        }
+    });
+    dispatch([] { throw OwnError{"Own words"}; });
+    dispatch([] { throw std::runtime_error("Standard words"); });  // not its own: what() says
+    plat::setErrorMessage(nullptr);
+    dispatch([] { throw OwnError{"Own words"}; });  // no one to word it
+    plat::setErrorMessage(model::mensagemDoErro);
+    EXPECT_EQ(recorded().errors,
+              (std::vector<std::string>{"Own words.", "Standard words.", "An unexpected error occurred."}));
 }
 
 TEST_F(Dispatch, AnErrorEndsOnlyTheInnermostHandler) {

@@ -5,11 +5,10 @@
 #include <iostream>
 #include <string>
 
-#include "app/janelas.h"
+#include "app/partida.h"
 #include "model/textos_numericos.h"
 #include "platform/back_end.h"
 #include "roteiro.h"
-#include "ui/Unit1.h"
 
 namespace roteiro {
 
@@ -20,6 +19,27 @@ namespace {
 bool erroDeLeitura(const std::istream& entrada, bool daEntradaPadrao)
 {
     return entrada.bad() || (daEntradaPadrao && std::ferror(stdin));
+}
+
+// Plays every line of the script on the windows; the runner's exit status.
+int tocaScript(std::istream& entrada, bool daEntradaPadrao, const std::string& nomeDoScript)
+{
+    int numero = 0;
+    try {
+        for (std::string linha; std::getline(entrada, linha);) {
+            ++numero;
+            executaLinha(linha);
+        }
+    } catch (const ScriptInvalido& e) {
+        std::cerr << "line " << numero << ": " << e.what() << '\n';
+        return 2;
+    } catch (const FimDaExecucao&) {
+    }
+    if (erroDeLeitura(entrada, daEntradaPadrao)) {
+        std::cerr << "cannot read " << nomeDoScript << " after line " << numero << '\n';
+        return 2;
+    }
+    return 0;
 }
 
 }  // namespace
@@ -46,29 +66,14 @@ int executaScript(int argc, char* argv[], const std::function<void()>& preparaPr
         std::cout << linha << '\n';
         std::cout.flush();
     });
+    // Transcripts are written with the decimal comma, whatever the user's.
     model::defineSeparadorDecimal(",");
-    app::criaJanelas();
-    Form1->setVisible(true);
-    plat::toolkit().input().processEvents();
-
-    int resultado = 0;
-    int numero = 0;
-    try {
-        for (std::string linha; std::getline(entrada, linha);) {
-            ++numero;
-            executaLinha(linha);
-        }
-    } catch (const ScriptInvalido& e) {
-        std::cerr << "line " << numero << ": " << e.what() << '\n';
-        resultado = 2;
-    } catch (const FimDaExecucao&) {
-    }
-    if (resultado == 0 && erroDeLeitura(entrada, daEntradaPadrao)) {
-        std::cerr << "cannot read " << nomeDoScript << " after line " << numero << '\n';
-        resultado = 2;
-    }
-    app::destroiJanelas();
-    return resultado;
+    app::Etapas etapas;
+    etapas.conduz = [&] {
+        plat::toolkit().input().processEvents();
+        return tocaScript(entrada, daEntradaPadrao, nomeDoScript);
+    };
+    return app::executa(etapas);
 }
 
 }  // namespace roteiro

@@ -12,6 +12,7 @@
 #include "linha_script.h"
 #include "model/estado_calculo.h"
 #include "model/textos_numericos.h"
+#include "model/transcricao.h"
 #include "platform/application.h"
 #include "platform/back_end.h"
 #include "ui/Unit1.h"

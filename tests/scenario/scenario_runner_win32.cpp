@@ -15,13 +15,11 @@
 
 #include "app/win32/programa.h"
 #include "execucao.h"
-#include "model/aritmetica.h"
 
 int main(int argc, char* argv[])
 {
     // Lines end in "\n" alone, and a script's bytes are read as they are.
     _setmode(_fileno(stdout), _O_BINARY);
     _setmode(_fileno(stdin), _O_BINARY);
-    model::preparaAritmetica();
     return roteiro::executaScript(argc, argv, [] { app::preparaAplicacao(GetModuleHandleW(nullptr), SW_SHOWNORMAL); });
 }

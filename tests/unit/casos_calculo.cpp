@@ -4,6 +4,7 @@
 
 #include "model/erro.h"
 #include "model/textos_numericos.h"
+#include "model/transcricao.h"
 
 namespace {
 

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <variant>
 
+#include "model/transcricao.h"
+
 namespace {
 
 // A figure's decimal text as a number, read the same in every locale; a text

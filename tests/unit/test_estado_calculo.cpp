@@ -1,73 +1,50 @@
-// How the state fields print in transcripts: a single as C's "%.9g" writes it
-// in the "C" locale, an integer in decimal, whatever locale the tests run in.
+// The state's field list, which transcripts and tests read every field
+// through: it must name each field of the struct once, in declaration order,
+// so that a field added to the struct and forgotten in the list fails here.
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <cstring>
-#include <limits>
-#include <stdexcept>
-#include <utility>
+#include <cstddef>
+#include <set>
+#include <string>
+#include <variant>
 
 #include "model/estado_calculo.h"
 
 namespace {
 
-const model::CampoEstado& campo(const char* nome)
-{
-    for (const auto& c : model::camposEstado())
-        if (std::strcmp(c.nome, nome) == 0) return c;
-    throw std::logic_error(nome);
-}
-
-// Expected texts: Python's "%.9g" of the single nearest to the value
-// (Python formats with its own correctly rounded conversion, in no locale).
-struct Texto {
-    float valor;
-    const char* texto;
+// Where a listed field lies in the struct, in bytes.
+struct Lugar {
+    std::size_t inicio;
+    std::size_t tamanho;
 };
 
-const Texto kTextos[] = {
-    {2.0299516f, "2.02995157"},  // the scenario format's own example
-    {16.8f, "16.7999992"},
-    {0.666f, "0.666000009"},
-    {99999.0f, "99999"},
-    {-2.5f, "-2.5"},
-    {0.0f, "0"},
-    {-0.0f, "-0"},
-    {123456789.0f, "123456792"},       // nine digits, no exponent
-    {1234567890.0f, "1.23456794e+09"},  // ten digits: exponent
-    {1e9f, "1e+09"},                   // trailing zeros dropped before the exponent
-    {1.2e10f, "1.2e+10"},
-    {1e-5f, "9.99999975e-06"},         // two exponent digits at least
-    {0.0001f, "9.99999975e-05"},
-    {0.00012345679f, "0.00012345679"},  // 1.2e-4: still without exponent
-    {6.103515625e-05f, "6.10351562e-05"},  // 2^-14, an exact tie: to even
-    {1.52587890625e-05f, "1.52587891e-05"},  // 2^-16
-    {3.40282347e38f, "3.40282347e+38"},
-    {1.4e-45f, "1.40129846e-45"},      // the least subnormal
-    {std::numeric_limits<float>::infinity(), "inf"},
-    {-std::numeric_limits<float>::infinity(), "-inf"},
-};
-
-TEST(EstadoCalculo, SinglesPrintAsNineSignificantDigitsWithAFullStop)
+Lugar lugarDe(const model::EstadoCalculo& e, const model::CampoEstado& campo)
 {
-    model::EstadoCalculo e;
-    for (const auto& t : kTextos) {
-        e.perdaBasica = t.valor;
-        EXPECT_EQ(model::valorCampoTexto(e, campo("perdaBasica")), t.texto);
-    }
+    const auto* base = reinterpret_cast<const unsigned char*>(&e);
+    return std::visit(
+        [&](auto membro) {
+            const auto* campoNoEstado = reinterpret_cast<const unsigned char*>(&(e.*membro));
+            return Lugar{static_cast<std::size_t>(campoNoEstado - base), sizeof(e.*membro)};
+        },
+        campo.membro);
 }
 
-TEST(EstadoCalculo, IntegersPrintInDecimal)
+TEST(EstadoCalculo, AListaNomeiaCadaCampoUmaVezNaOrdemDaDeclaracao)
 {
-    const std::pair<std::int32_t, const char*> inteiros[] = {
-        {50, "50"}, {0, "0"}, {-7, "-7"}, {2147483647, "2147483647"}, {-2147483647 - 1, "-2147483648"}};
-    model::EstadoCalculo e;
-    for (const auto& [valor, texto] : inteiros) {
-        e.impedanciaCabo = valor;
-        EXPECT_EQ(model::valorCampoTexto(e, campo("impedanciaCabo")), texto);
+    const model::EstadoCalculo e{};
+    std::set<std::string> nomes;
+    std::size_t proximo = 0;
+    for (const auto& campo : model::camposEstado()) {
+        EXPECT_TRUE(nomes.insert(campo.nome).second) << campo.nome << " is listed twice";
+        const Lugar lugar = lugarDe(e, campo);
+        // Each field starts where the one before it ends: no field between
+        // two listed ones, none listed twice or out of order.
+        EXPECT_EQ(lugar.inicio, proximo) << campo.nome;
+        proximo = lugar.inicio + lugar.tamanho;
     }
+    // And none after the last one listed.
+    EXPECT_EQ(proximo, sizeof(model::EstadoCalculo));
 }
 
 }  // namespace

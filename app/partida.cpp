@@ -1,0 +1,53 @@
+#include "app/partida.h"
+
+#include "app/janelas.h"
+#include "model/aritmetica.h"
+#include "model/erro.h"
+#include "model/textos_numericos.h"
+#include "platform/application.h"
+#include "platform/back_end.h"
+#include "ui/Unit1.h"
+
+namespace app {
+
+namespace {
+
+void leSeparadorDoUsuario() { model::defineSeparadorDecimal(plat::toolkit().decimalSeparator()); }
+
+// Destroys the windows however the run leaves executa, also when only some
+// of them were made.
+class DestroiAoSair {
+public:
+    DestroiAoSair() = default;
+    ~DestroiAoSair() { destroiJanelas(); }
+    DestroiAoSair(const DestroiAoSair&) = delete;
+    DestroiAoSair& operator=(const DestroiAoSair&) = delete;
+};
+
+}  // namespace
+
+void preparaPrograma()
+{
+    model::preparaAritmetica();
+    plat::setErrorMessage(model::mensagemDoErro);
+    leSeparadorDoUsuario();
+    plat::toolkit().onRegionalSettingsChange(leSeparadorDoUsuario);
+}
+
+int executa(const Etapas& etapas)
+{
+    const DestroiAoSair destroi;
+    // Through dispatch, as every event: the system refusing a window or
+    // memory running out shows the same box on every desktop.
+    bool criadas = false;
+    plat::dispatch([&criadas] {
+        criaJanelas();
+        criadas = true;
+    });
+    if (!criadas) return 1;
+    if (etapas.antesDeMostrar) etapas.antesDeMostrar();
+    Form1->setVisible(true);
+    return etapas.conduz ? etapas.conduz() : plat::toolkit().runEventLoop();
+}
+
+}  // namespace app
