@@ -4,9 +4,13 @@
 // lower half. Its handlers turn every keystroke and click into a state
 // change and a full recalculation.
 
+#include <vector>
+
 #include "engine/janela_calculo.h"
 #include "model/estado_calculo.h"
 #include "platform/controls.h"
+#include "ui/acessibilidade.h"
+#include "ui/tabela.h"
 
 // The calculation state shared by the main window, calcula and the
 // custom-cable window for the whole run.
@@ -15,6 +19,9 @@ extern model::EstadoCalculo estado;
 class TForm1 : public plat::Form, public engine::JanelaCalculo {
 public:
     TForm1();
+
+    // The window's layout, row by row, in creation order.
+    static const ui::Tabela& tabela();
 
     void FormCreate();
     // Recalculates every result from the state and the selected option.
@@ -122,14 +129,13 @@ public:
     plat::Label* Label25;
 
 private:
-    void criaEntradas();
-    void criaPaineisDeEntrada();
-    void criaResultados();
-    void ajustaItensDasOpcoes();
     void ligaEventos();
     void mostraPaineisDaOpcao();
-    plat::Label* rotulo(engine::Rotulo r) const;
     void escreveLegenda(plat::Label& rotulo, const std::string& texto);
+
+    // The labels calcula writes, indexed by engine::Rotulo.
+    std::vector<plat::Label*> rotulos_;
+    ui::Leitor leitor_;
 };
 
 extern TForm1* Form1;

@@ -6,37 +6,52 @@
 #include "ui/Unit1.h"
 #include "ui/acessibilidade.h"
 #include "ui/construcao.h"
+#include "ui/legendas.h"
 
 TForm2* Form2 = nullptr;
 
-using namespace ui;
-
-TForm2::TForm2() : plat::Form(plat::Form::Frame::Dialog)
+const ui::Tabela& TForm2::tabela()
 {
-    setName("Form2");
-    setCaption(" Especificar outro cabo :");
-    setClientSize(253, 204);
-    placeOnFirstShow(287, 73);
+    using namespace ui::legendas;
+    using enum ui::Tipo;
+    using ui::membro;
+    static const ui::Tabela t{
+        "Form2",
+        plat::Form::Frame::Dialog,
+        " Especificar outro cabo :",
+        253,
+        204,
+        ui::Ponto{287, 73},
+        {
+            {Botao, "SpeedButton1", nullptr, {24, 163, 73, 25}, "Cancela", "", 0, {}, membro<&TForm2::SpeedButton1>},
+            {Botao, "SpeedButton2", nullptr, {160, 163, 73, 25}, "Aceita", "", 0, {}, membro<&TForm2::SpeedButton2>},
+            {Texto, "StaticText1", nullptr, {24, 11, 44, 17}, "Perda = "},
+            {Texto, "StaticText2", nullptr, {112, 11, 120, 17}, "dB/100 m  em  100 MHz"},
+            {Texto, "StaticText3", nullptr, {40, 43, 110, 17}, "Fator de velocidade = "},
+            {Texto, "StaticText4", nullptr, {24, 83, 137, 17}, "Impedância caracteristica = "},
+            {Texto, "StaticText5", nullptr, {208, 83, 29, 17}, kOhms},
+            {Texto, "StaticText6", nullptr, {192, 43, 12, 17}, "%"},
+            {Campo, "Edit1", nullptr, {72, 8, 33, 21}, "1", "", 1,
+             {.nome = {"StaticText1"}, .descricao = {"StaticText2"}}, membro<&TForm2::Edit1>},
+            {Campo, "Edit2", nullptr, {152, 40, 33, 21}, "67", "", 2,
+             {.nome = {"StaticText3"}, .descricao = {"StaticText6"}}, membro<&TForm2::Edit2>},
+            {Campo, "Edit3", nullptr, {168, 80, 33, 21}, "50", "", 3,
+             {.nome = {"StaticText4"}, .descricao = {"StaticText5"}}, membro<&TForm2::Edit3>},
+            {Texto, "StaticText7", nullptr, {48, 123, 70, 17}, kCapacidade},
+            {Campo, "Edit4", nullptr, {128, 120, 33, 21}, "100", "", 4,
+             {.nome = {"StaticText7"}, .descricao = {"StaticText8"}}, membro<&TForm2::Edit4>},
+            {Texto, "StaticText8", nullptr, {168, 123, 29, 17}, "pF/m"},
+        },
+    };
+    return t;
+}
 
-    SpeedButton1 = novoBotao(*this, "SpeedButton1", 24, 163, 73, 25, "Cancela");
-    SpeedButton2 = novoBotao(*this, "SpeedButton2", 160, 163, 73, 25, "Aceita");
-    novoTexto(*this, "StaticText1", 24, 11, 44, 17, "Perda = ");
-    novoTexto(*this, "StaticText2", 112, 11, 120, 17, "dB/100 m  em  100 MHz");
-    novoTexto(*this, "StaticText3", 40, 43, 110, 17, "Fator de velocidade = ");
-    novoTexto(*this, "StaticText4", 24, 83, 137, 17, "Impedância caracteristica = ");
-    novoTexto(*this, "StaticText5", 208, 83, 29, 17, "ohms");
-    novoTexto(*this, "StaticText6", 192, 43, 12, 17, "%");
-    Edit1 = novoEdit(*this, "Edit1", 72, 8, 33, 21, "1");
-    Edit2 = novoEdit(*this, "Edit2", 152, 40, 33, 21, "67");
-    Edit3 = novoEdit(*this, "Edit3", 168, 80, 33, 21, "50");
-    novoTexto(*this, "StaticText7", 48, 123, 70, 17, "Capacidade =");
-    Edit4 = novoEdit(*this, "Edit4", 128, 120, 33, 21, "100");
-    novoTexto(*this, "StaticText8", 168, 123, 29, 17, "pF/m");
-    setTabOrder({Edit1, Edit2, Edit3, Edit4});
-
+TForm2::TForm2() : plat::Form(tabela().moldura)
+{
+    const ui::Construida construida = ui::constroi(*this, tabela());
     SpeedButton1->onClick = [this] { SpeedButton1Click(); };
     SpeedButton2->onClick = [this] { SpeedButton2Click(); };
-    tornaLegivel(*this);
+    ui::tornaLegivel(*this, construida);
 }
 
 void TForm2::SpeedButton2Click()

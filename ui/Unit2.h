@@ -3,10 +3,14 @@
 // The custom-cable window: a cable that is not in the list, described by hand.
 
 #include "platform/controls.h"
+#include "ui/tabela.h"
 
 class TForm2 : public plat::Form {
 public:
     TForm2();
+
+    // The window's layout, row by row, in creation order.
+    static const ui::Tabela& tabela();
 
     void SpeedButton1Click();  // "Cancela"
     void SpeedButton2Click();  // "Aceita"

@@ -1,6 +1,5 @@
 #include "ui/Unit3.h"
 
-
 #include "platform/application.h"
 #include "ui/Unit1.h"
 #include "ui/acessibilidade.h"
@@ -9,8 +8,6 @@
 TForm3* Form3 = nullptr;
 
 const char* const kPaginaInicial = "https://vatrel.example.org/";
-
-using namespace ui;
 
 namespace {
 
@@ -22,24 +19,39 @@ std::string semBarraFinal(std::string endereco)
 
 }  // namespace
 
-TForm3::TForm3() : plat::Form(plat::Form::Frame::Dialog)
+const ui::Tabela& TForm3::tabela()
 {
-    setName("Form3");
-    setCaption(" Sobre...");
-    setClientSize(273, 153);
+    using enum ui::Tipo;
+    using ui::membro;
+    static const ui::Tabela t{
+        "Form3",
+        plat::Form::Frame::Dialog,
+        " Sobre...",
+        273,
+        153,
+        std::nullopt,
+        {
+            {Painel, "Panel1", nullptr, {0, 0, 273, 153}, "", "", 0, {}, membro<&TForm3::Panel1>,
+             {.chanfroRebaixado = true, .fundo = plat::Colour{255, 251, 240}}},
+            {Texto, "StaticText1", "Panel1", {32, 24, 214, 17}, "Autor :   Equipe VATREL  (N0CALL)", "", 0, {},
+             membro<&TForm3::StaticText1>},
+            {Texto, "StaticText2", "Panel1", {40, 56, 194, 17}, semBarraFinal(kPaginaInicial), "", 0, {},
+             membro<&TForm3::StaticText2>, {.corDoTexto = plat::Colour{0, 0, 255}, .sublinhado = true}},
+            {Texto, "StaticText3", "Panel1", {72, 88, 136, 17}, "vatrel@example.org", "", 0, {},
+             membro<&TForm3::StaticText3>},
+            {Texto, "StaticText4", "Panel1", {88, 120, 95, 17}, "V0.4     21-12-2005", "", 0, {},
+             membro<&TForm3::StaticText4>},
+        },
+    };
+    return t;
+}
+
+TForm3::TForm3() : plat::Form(tabela().moldura)
+{
+    const ui::Construida construida = ui::constroi(*this, tabela());
     centreOverOnFirstShow(Form1);
-
-    Panel1 = novoPainel(*this, "Panel1", 0, 0, 273, 153, true, true);
-    Panel1->setBackground({255, 251, 240});
-    StaticText1 = novoTexto(*Panel1, "StaticText1", 32, 24, 214, 17, "Autor :   Equipe VATREL  (N0CALL)");
-    StaticText2 = novoTexto(*Panel1, "StaticText2", 40, 56, 194, 17, semBarraFinal(kPaginaInicial));
-    StaticText2->setTextColour({0, 0, 255});
-    StaticText2->setUnderline(true);
-    StaticText3 = novoTexto(*Panel1, "StaticText3", 72, 88, 136, 17, "vatrel@example.org");
-    StaticText4 = novoTexto(*Panel1, "StaticText4", 88, 120, 95, 17, "V0.4     21-12-2005");
-
     StaticText2->onClick = [this] { StaticText2Click(); };
-    tornaLegivel(*this);
+    ui::tornaLegivel(*this, construida);
 }
 
 void TForm3::StaticText2Click()

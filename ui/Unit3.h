@@ -5,10 +5,14 @@
 #include <string>
 
 #include "platform/controls.h"
+#include "ui/tabela.h"
 
 class TForm3 : public plat::Form {
 public:
     TForm3();
+
+    // The window's layout, row by row, in creation order.
+    static const ui::Tabela& tabela();
 
     void StaticText2Click();
 

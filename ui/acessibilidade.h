@@ -1,14 +1,17 @@
 #pragma once
 
 // What a screen reader says of the windows, taken from the captions their
-// layouts already show: each field is named by the caption before it and
-// described by the unit (and the note) after it, each result is read with
-// its caption as one phrase, each group by its title, each window by its
-// title. Nothing of it shows on screen.
+// layouts already show, as each window's table (ui/tabela.h) tells: each
+// field is named by the caption before it and described by the unit (and
+// the note) after it, each result is read with its caption as one phrase,
+// each group by its title, each window by its title. Nothing of it shows on
+// screen.
 
 #include <string>
+#include <vector>
 
 #include "platform/controls.h"
+#include "ui/construcao.h"
 
 namespace ui {
 
@@ -20,12 +23,27 @@ std::string formaFalada(const std::string& legenda);
 // the ":" or "=" that ends it ("Freqüência :" gives "Freqüência").
 std::string formaDeNome(const std::string& legenda);
 
-// Names and describes the window's controls by its reading table (found by
-// the window's name); called once its controls exist.
-void tornaLegivel(plat::Form& janela);
+// The descriptions of a window's fields that follow captions its code
+// rewrites (a unit that carries a limit).
+class Leitor {
+public:
+    // A field and the captions that describe it.
+    struct Descrito {
+        plat::Control* campo;
+        std::vector<const plat::Control*> legendas;
+    };
 
-// The window rewrote legenda's caption: the fields whose description it
-// gives (a unit that carries a limit) are described anew.
-void legendaMudou(plat::Form& janela, const plat::Control& legenda);
+    // The window rewrote legenda's caption: the fields it describes are
+    // described anew.
+    void legendaMudou(const plat::Control& legenda) const;
+
+private:
+    friend Leitor tornaLegivel(plat::Form& janela, const Construida& construida);
+    std::vector<Descrito> descritos_;
+};
+
+// Names and describes the built window's controls by the reading columns of
+// its table; called once its controls exist.
+Leitor tornaLegivel(plat::Form& janela, const Construida& construida);
 
 }  // namespace ui

@@ -1,31 +1,47 @@
 #pragma once
 
-// Building the windows from their layouts: each control is created on its
+// Building a window from its table (ui/tabela.h): the window takes the
+// table's name, title and size, and each row becomes a control on its
 // parent, named as in the layout (the name also lets scripts and tests find
-// it), and placed at its position in pixels at 96 dpi.
+// it), placed at its rectangle, with its text, hint and look, and stored in
+// the window's member when the row names one.
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "platform/controls.h"
+#include "ui/tabela.h"
 
 namespace ui {
 
-plat::Edit* novoEdit(plat::Control& pai, const char* nome, int l, int t, int w, int h, const std::string& texto);
-// A static text sizes itself to its caption; the hint is shown only when given.
-plat::StaticText* novoTexto(plat::Control& pai, const char* nome, int l, int t, int w, int h,
-                            const std::string& legenda, const std::string& dica = {});
-plat::Label* novoRotulo(plat::Control& pai, const char* nome, int l, int t, int w, int h, const std::string& legenda,
-                        bool negrito = false);
-plat::Panel* novoPainel(plat::Control& pai, const char* nome, int l, int t, int w, int h, bool visivel = true,
-                        bool chanfroRebaixado = false);
-plat::GroupBox* novoQuadro(plat::Control& pai, const char* nome, int l, int t, int w, int h,
-                           const std::string& titulo);
-plat::RadioGroup* novoGrupoOpcoes(plat::Control& pai, const char* nome, int l, int t, int w, int h,
-                                  const std::string& titulo, const std::vector<std::string>& itens);
-plat::ComboBox* novaLista(plat::Control& pai, const char* nome, int l, int t, int w, int h,
-                          const std::vector<std::string>& itens);
-plat::SpeedButton* novoBotao(plat::Control& pai, const char* nome, int l, int t, int w, int h,
-                             const std::string& legenda);
+// The controls of a built window, row by row, for what the window and its
+// reading resolve by name once, while the window is built.
+class Construida {
+public:
+    Construida(const Tabela& tabela, std::vector<Construido> controles);
+
+    const Tabela& tabela() const { return tabela_; }
+    // The control of row i.
+    const Construido& daLinha(std::size_t i) const { return controles_[i]; }
+    // The control of that name; a name the table lacks is a fault of the
+    // table, raised as the window is built.
+    const Construido& porNome(const std::string& nome) const;
+    plat::Control& controle(const std::string& nome) const { return comoControle(porNome(nome)); }
+    template <typename C>
+    C& como(const std::string& nome) const { return *std::get<C*>(porNome(nome)); }
+
+private:
+    const Tabela& tabela_;
+    std::vector<Construido> controles_;
+};
+
+// Builds janela's controls from its table, in the order of its rows, and
+// gives the window its name, title, size, first place and tab order.
+Construida constroi(plat::Form& janela, const Tabela& tabela);
+
+// The option texts of the main window's selector run up to the alternative
+// groups beside it; see construcao.cpp.
+void ajustaItensDasOpcoes(plat::RadioGroup& seletor, std::initializer_list<plat::RadioGroup*> alternativas);
 
 }  // namespace ui

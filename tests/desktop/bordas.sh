@@ -80,37 +80,40 @@ captura "$PRINCIPAL" "$PASTA/principal.png"
     echo "colour RadioGroup1-face 300 154 200 8"
     echo "colour GroupBox1-face 258 330 5 100"
     echo "colour GroupBox2-face 150 404 80 6"
-    # Group boxes and radio groups: NAME X Y W H TITLED.
-    while read -r n x y w h titulo; do
+    # Group boxes and radio groups, at their layout's rectangles: NAME TITLED.
+    while read -r n titulo; do
+        read -r x y w h <<<"$(retangulo Form1 "$n")"
         # The top line may run anywhere through the title's height.
         lados "$n" "$x" "$y" "$w" "$h" dark dark face 4 13
         [[ $titulo == sim ]] && echo "across $n:title $n:top $((x + 12)) $((x + 36)) face"
     done <<'EOF'
-RadioGroup5 0 0 761 257 sim
-GroupBox1 0 264 761 241 sim
-RadioGroup1 224 8 529 161 sim
-RadioGroup2 560 16 185 49 nao
-RadioGroup3 560 64 185 49 nao
-RadioGroup4 560 112 185 49 nao
-GroupBox2 8 280 249 137 sim
-GroupBox3 264 280 233 217 sim
-GroupBox4 504 280 249 217 sim
-GroupBox5 8 424 249 73 sim
+RadioGroup5 sim
+GroupBox1 sim
+RadioGroup1 sim
+RadioGroup2 nao
+RadioGroup3 nao
+RadioGroup4 nao
+GroupBox2 sim
+GroupBox3 sim
+GroupBox4 sim
+GroupBox5 sim
 EOF
     # Panel9's lowered bevel: dark at the top and left, light (or at least
     # visible) at the bottom and right.
-    lados Panel9 672 176 81 73 dark shown face 2 2
+    lados Panel9 $(retangulo Form1 Panel9) dark shown face 2 2
     # The lowest dark row of captions and field texts without descenders:
-    # CAPTION X Y W H FIELD X Y W H (a field measured inside its frame).
-    while read -r c cx cy cw ch f fx fy fw fh; do
+    # CAPTION FIELD (a field measured inside its frame).
+    while read -r c f; do
+        read -r cx cy cw ch <<<"$(retangulo Form1 "$c")"
+        read -r fx fy fw fh <<<"$(retangulo Form1 "$f")"
         echo "inkbottom $c:baseline $cx $cy $cw $ch face"
         echo "inkbottom $f:baseline $((fx + 3)) $((fy + 2)) $((fw - 6)) $((fh - 4)) face"
     done <<'EOF'
-StaticText5 16 88 98 17 Edit3 120 85 41 21
-StaticText6 168 88 15 17 Edit3 120 85 41 21
-StaticText3 16 128 90 17 Edit2 120 125 41 21
-StaticText4 168 128 19 17 Edit2 120 125 41 21
-StaticText12 317 204 84 17 Edit4 400 201 41 21
+StaticText5 Edit3
+StaticText6 Edit3
+StaticText3 Edit2
+StaticText4 Edit2
+StaticText12 Edit4
 EOF
 } >"$PASTA/principal.pedidos"
 
@@ -136,11 +139,12 @@ while read -r n r g b; do
 done <<<"$(grep -- '-face ' <<<"$respostas")"
 
 # --- The About and Help panels ---------------------------------------------
-# "Sobre..." and "Ajuda" on Panel9: 8, 40 and 8, 8, each 65 x 25.
-for janela in "Sobre...:^ Sobre\\.\\.\\.\$:712:228:273:153:dark:10 60 20 20" \
-    "Ajuda:^ Ajuda\$:712:196:569:313:shown:4 180 15 100"; do
-    IFS=: read -r rotulo padrao bx by w h k1 cor <<<"$janela"
-    clica "$PRINCIPAL" "$bx" "$by"
+# "Sobre..." and "Ajuda" on Panel9; each window's Panel1 fills its client area.
+for janela in "Sobre...:^ Sobre\\.\\.\\.\$:SpeedButton2:Form3:dark:10 60 20 20" \
+    "Ajuda:^ Ajuda\$:SpeedButton1:Form4:shown:4 180 15 100"; do
+    IFS=: read -r rotulo padrao botao forma k1 cor <<<"$janela"
+    read -r _ _ w h <<<"$(retangulo "$forma" Panel1)"
+    clica_em "$PRINCIPAL" Form1 "$botao"
     afasta_ponteiro
     id=$(espera_janela "$padrao" 10) || { falha "\"$rotulo\" opened no window"; continue; }
     espera_assentada "$id" >/dev/null

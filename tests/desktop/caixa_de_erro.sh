@@ -4,8 +4,8 @@
 # the focus, and the next keystroke recalculates.
 #
 # Under pt_BR the decimal separator is ",", so "0." in "Ganho da antena"
-# (Edit2, at 120, 125, 41 x 21, start text "0") is refused with the box
-# "'0.' is not a valid floating point value.".
+# (Edit2, start text "0") is refused with the box "'0.' is not a valid
+# floating point value.".
 source "$(dirname "${BASH_SOURCE[0]}")/sessao.sh"
 
 inicia_sessao
@@ -13,7 +13,7 @@ inicia_programa LANG=pt_BR.UTF-8 LC_ALL=pt_BR.UTF-8
 
 foco_na_principal() { [[ $(xdotool getwindowfocus 2>/dev/null) == "$PRINCIPAL" ]]; }
 
-clica "$PRINCIPAL" 140 135  # into Edit2
+clica_em "$PRINCIPAL" Form1 Edit2
 afasta_ponteiro
 tecla End
 texto="0"

@@ -9,17 +9,17 @@ source "$(dirname "${BASH_SOURCE[0]}")/sessao.sh"
 inicia_sessao
 inicia_programa LANG=pt_BR.UTF-8 LC_ALL=pt_BR.UTF-8
 
-# Option 1 (the middle item of RadioGroup1, 224, 8, 529 x 161), then its
-# alternative 1 (the lower item of RadioGroup3, 560, 64, 185 x 49).
-clica "$PRINCIPAL" 300 92
-clica "$PRINCIPAL" 620 100
+# Option 1 (the middle item of RadioGroup1), then its alternative 1 (the
+# lower item of RadioGroup3), clicked on their texts.
+clica_em "$PRINCIPAL" Form1 RadioGroup1 76 84
+clica_em "$PRINCIPAL" Form1 RadioGroup3 60 36
 afasta_ponteiro
 espera_quieta "$PRINCIPAL"
 captura_tela "$PASTA/opcao-1-alternativa-1.png"
 
-# Edit10 on Panel7: 280 + 136, 176 + 12, 49 x 21. Picking the alternative
-# copied the power text "100" into it.
-clica "$PRINCIPAL" 440 198
+# Edit10 on Panel7. Picking the alternative copied the power text "100"
+# into it.
+clica_em "$PRINCIPAL" Form1 Edit10
 afasta_ponteiro
 visto=$(texto_do_campo)
 [[ $visto == 100 ]] || aborta "Edit10 reads \"$visto\", not \"100\": option 1, alternative 1 is not showing"
@@ -52,9 +52,8 @@ visto=$(texto_do_campo)
     falha "the field with the focus reads \"$visto\", not Edit10's \"100.\""
 resultados_mudaram "$PASTA/antes.png" && falha "the refused text changed the results"
 
-# Edit3 (120, 85, 41 x 21) holds the refused text too; typing a power there
-# recalculates.
-clica "$PRINCIPAL" 140 95
+# Edit3 holds the refused text too; typing a power there recalculates.
+clica_em "$PRINCIPAL" Form1 Edit3
 afasta_ponteiro
 visto=$(texto_do_campo)
 [[ $visto == 100. ]] && passa "Edit3 reads \"100.\"" || falha "Edit3 reads \"$visto\", not \"100.\""
@@ -62,7 +61,7 @@ digita "5"
 espera 10 resultados_mudaram "$PASTA/antes.png" && passa "typing 5 into Edit3 recalculated" ||
     falha "typing 5 into Edit3 changed no result"
 sem_janela "^$TITULO\$" || falha "typing 5 into Edit3 showed an error box"
-clica "$PRINCIPAL" 440 198
+clica_em "$PRINCIPAL" Form1 Edit10
 afasta_ponteiro
 visto=$(texto_do_campo)
 [[ $visto == 5 ]] && passa "Edit10 follows Edit3: \"5\"" || falha "Edit10 reads \"$visto\", not \"5\""

@@ -21,13 +21,15 @@ general="Liberation Serif,10,-1,5,400,0,0,0,0,0,0,0,0,0,0,1"
 EOF
 
 # Grabs a window's client area once it has settled, with the field that holds
-# the blinking text cursor (LEFT TOP WIDTH HEIGHT, if any) painted over.
+# the blinking text cursor (FORM NAME of its layout, if any) painted over.
 grava() {
     local id=$1 arquivo=$2
     espera_assentada "$id" >/dev/null
     captura "$id" "$arquivo"
-    if (($# == 6)); then
-        convert "$arquivo" -fill magenta -draw "rectangle $3,$4 $(($3 + $5 - 1)),$(($4 + $6 - 1))" "$arquivo"
+    if (($# == 4)); then
+        local x y w h
+        read -r x y w h <<<"$(retangulo "$3" "$4")"
+        convert "$arquivo" -fill magenta -draw "rectangle $x,$y $((x + w - 1)),$((y + h - 1))" "$arquivo"
     fi
 }
 
@@ -37,22 +39,22 @@ grava_janelas() {
     local prefixo=$1 id
     shift
     inicia_programa LANG=pt_BR.UTF-8 LC_ALL=pt_BR.UTF-8 "$@"
-    # The text cursor blinks in Edit1 (120, 45, 41 x 21).
-    grava "$PRINCIPAL" "$PASTA/$prefixo-principal.png" 120 45 41 21
+    # The text cursor blinks in Edit1.
+    grava "$PRINCIPAL" "$PASTA/$prefixo-principal.png" Form1 Edit1
 
     # "Outro ..." from the cable list opens the custom-cable window, with the
-    # text cursor in its Edit1 (72, 8, 33 x 21).
-    id=$(escolhe_outro_cabo) && grava "$id" "$PASTA/$prefixo-cabo.png" 72 8 33 21
+    # text cursor in its Edit1.
+    id=$(escolhe_outro_cabo) && grava "$id" "$PASTA/$prefixo-cabo.png" Form2 Edit1
 
-    clica "$PRINCIPAL" 712 196  # "Ajuda"
+    clica_em "$PRINCIPAL" Form1 SpeedButton1  # "Ajuda"
     afasta_ponteiro
     id=$(espera_janela '^ Ajuda$' 10) && grava "$id" "$PASTA/$prefixo-ajuda.png"
-    clica "$PRINCIPAL" 712 228  # "Sobre..."
+    clica_em "$PRINCIPAL" Form1 SpeedButton2  # "Sobre..."
     afasta_ponteiro
     id=$(espera_janela '^ Sobre\.\.\.$' 10) && grava "$id" "$PASTA/$prefixo-sobre.png"
 
-    # "0." refused in Edit2 (120, 125): the error box.
-    clica "$PRINCIPAL" 140 135
+    # "0." refused in Edit2: the error box.
+    clica_em "$PRINCIPAL" Form1 Edit2
     afasta_ponteiro
     tecla End
     digita "."

@@ -14,9 +14,11 @@ inicia_programa
 
 foco_na_principal() { [[ $(xdotool getwindowfocus 2>/dev/null) == "$PRINCIPAL" ]]; }
 
-# Checks the client size of window ID (named NAME) and grabs it as FILE.
+# Checks the client size of window ID (named NAME, FORM in the layouts)
+# and grabs it as FILE.
 confere_janela() {
-    local id=$1 nome=$2 largura=$3 altura=$4 arquivo=$5 x y w h
+    local id=$1 nome=$2 largura altura arquivo=$4 x y w h
+    read -r largura altura <<<"$(tamanho_da_janela "$3")"
     espera_assentada "$id" >/dev/null || falha "$nome did not settle"
     read -r x y w h <<<"$(cliente "$id")"
     ((w == largura && h == altura)) && passa "$nome: client area ${w} x ${h}" ||
@@ -50,23 +52,23 @@ fecha_com_alt_f4() {
         falha "$nome: the main window does not have the focus back"
 }
 
-confere_janela "$PRINCIPAL" "main window" 761 505 "$PASTA/principal.png"
+confere_janela "$PRINCIPAL" "main window" Form1 "$PASTA/principal.png"
 
-# The speed buttons on Panel9 (672, 176): Ajuda at 8, 8 and Sobre... at 8, 40.
-clica "$PRINCIPAL" 712 196
+# The speed buttons on Panel9: Ajuda and Sobre...
+clica_em "$PRINCIPAL" Form1 SpeedButton1
 afasta_ponteiro
 ajuda=$(espera_janela '^ Ajuda$' 10) || aborta "Ajuda opened no help window"
-confere_janela "$ajuda" "help window" 569 313 "$PASTA/ajuda.png"
+confere_janela "$ajuda" "help window" Form4 "$PASTA/ajuda.png"
 fecha_com_alt_f4 "$ajuda" "help window"
 
-clica "$PRINCIPAL" 712 228
+clica_em "$PRINCIPAL" Form1 SpeedButton2
 afasta_ponteiro
 sobre=$(espera_janela '^ Sobre\.\.\.$' 10) || aborta "Sobre... opened no about window"
-confere_janela "$sobre" "about window" 273 153 "$PASTA/sobre.png"
+confere_janela "$sobre" "about window" Form3 "$PASTA/sobre.png"
 fecha_com_alt_f4 "$sobre" "about window"
 
 outro=$(escolhe_outro_cabo) || aborta "picking Outro ... opened no custom-cable window"
-confere_janela "$outro" "custom-cable window" 253 204 "$PASTA/outro_cabo.png"
+confere_janela "$outro" "custom-cable window" Form2 "$PASTA/outro_cabo.png"
 fecha_com_alt_f4 "$outro" "custom-cable window"
 
 captura_tela "$PASTA/tela.png"

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Where the four windows open, measured by their outer frames (the window
 # manager's frame included): the main window centred on the screen; the
-# custom-cable window with its frame's top left corner at 287, 73; the help
-# and about windows centred over the main window, each coordinate rounded
-# towards zero and never below 0. The client areas keep the layout's sizes.
+# custom-cable window with its frame's top left corner where its layout puts
+# it; the help and about windows centred over the main window, each
+# coordinate rounded towards zero and never below 0. The client areas keep
+# the layout's sizes.
 source "$(dirname "${BASH_SOURCE[0]}")/sessao.sh"
 
 inicia_sessao
@@ -32,11 +33,12 @@ pedido() {
     xprop -id "$1" WM_NORMAL_HINTS 2>/dev/null | sed -n 's/.*user specified location: *\(.*\)/\1/p'
 }
 
-# The client area's size; NAME ID WIDTH HEIGHT.
+# The client area's size against the layout's; NAME ID FORM.
 tamanho() {
-    local _x _y w h
+    local _x _y w h largura altura
     read -r _x _y w h <<<"$(cliente "$2")"
-    confere "$1 client size" "$3 x $4" "$w x $h"
+    read -r largura altura <<<"$(tamanho_da_janela "$3")"
+    confere "$1 client size" "$largura x $altura" "$w x $h"
 }
 
 # Centred over the outer rectangle L T W H (left and top truncated towards
@@ -47,7 +49,7 @@ centrado() {
 }
 
 read -r ml mt mw mh <<<"$PRINCIPAL_ABRIU"
-tamanho "main window" "$PRINCIPAL" 761 505
+tamanho "main window" "$PRINCIPAL" Form1
 # Centred on the screen: half the free room on each side, within a pixel
 # (the room may be odd).
 esperado_l=$(((TELA_L - mw) / 2))
@@ -61,8 +63,9 @@ fi
 
 if cabo=$(escolhe_outro_cabo); then
     read -r l t w h <<<"$(espera_assentada "$cabo")"
-    tamanho "custom-cable window" "$cabo" 253 204
-    confere "custom-cable window frame's top left corner" "287, 73" "$l, $t" ||
+    tamanho "custom-cable window" "$cabo" Form2
+    read -r cl ct _ <<<"$(retangulo Form2 Form2)"
+    confere "custom-cable window frame's top left corner" "$cl, $ct" "$l, $t" ||
         echo "  (the program asked for its client area at $(pedido "$cabo"))"
     captura_tela "$PASTA/cabo.png"
     afasta "$cabo"
@@ -70,15 +73,15 @@ else
     falha "picking \"Outro ...\" opened no custom-cable window"
 fi
 
-# "Ajuda" and "Sobre..." on Panel9 (672, 176): 8, 8 and 8, 40, each 65 x 25.
-for janela in "Ajuda:^ Ajuda\$:712:196:569:313" "Sobre...:^ Sobre\\.\\.\\.\$:712:228:273:153"; do
-    IFS=: read -r rotulo padrao bx by cw ch <<<"$janela"
-    clica "$PRINCIPAL" "$bx" "$by"
+# "Ajuda" and "Sobre..." on Panel9.
+for janela in "Ajuda:^ Ajuda\$:SpeedButton1:Form4" "Sobre...:^ Sobre\\.\\.\\.\$:SpeedButton2:Form3"; do
+    IFS=: read -r rotulo padrao botao forma <<<"$janela"
+    clica_em "$PRINCIPAL" Form1 "$botao"
     afasta_ponteiro
     if id=$(espera_janela "$padrao" 10); then
         read -r l t w h <<<"$(espera_assentada "$id")"
         read -r ml mt mw mh <<<"$(moldura "$PRINCIPAL")"
-        tamanho "\"$rotulo\" window" "$id" "$cw" "$ch"
+        tamanho "\"$rotulo\" window" "$id" "$forma"
         read -r el et <<<"$(centrado "$ml" "$mt" "$mw" "$mh" "$w" "$h")"
         confere "\"$rotulo\" window frame, centred over the main window's at $ml, $mt (${mw} x ${mh})" \
             "$el, $et" "$l, $t" || echo "  (the program asked for its client area at $(pedido "$id"))"

@@ -1,14 +1,13 @@
 #!/usr/bin/env bash
 # Under ar_EG the decimal separator is "٫" (U+066B), neither "," nor ".": the
 # key filter lets it through, so "14٫5" typed into the frequency field
-# (Edit1, at 120, 45, 41 x 21) is taken whole and computed with, without an
-# error box.
+# (Edit1) is taken whole and computed with, without an error box.
 source "$(dirname "${BASH_SOURCE[0]}")/sessao.sh"
 
 inicia_sessao
 inicia_programa LANG=ar_EG.UTF-8 LC_ALL=ar_EG.UTF-8
 
-clica "$PRINCIPAL" 140 55
+clica_em "$PRINCIPAL" Form1 Edit1
 afasta_ponteiro
 visto=$(texto_do_campo)
 [[ $visto == 146 ]] || aborta "the frequency field reads \"$visto\", not \"146\""

@@ -1,7 +1,8 @@
 # Shared by the desktop tests: a private X session (Xvfb and openbox), the
 # program started in it, real X input through xdotool, and screen grabs.
-# Sourced by each test script, whose arguments are the program file and a
-# directory of its own for logs and grabs.
+# Sourced by each test script, whose arguments are the program file, a
+# directory of its own for logs and grabs, and the scenario runner of the
+# same build, which prints the windows' layouts.
 #
 # Every wait polls with a bound; nothing waits on a fixed sleep for the
 # program to be ready.
@@ -15,10 +16,11 @@ TITULO=$(basename "$PROGRAMA")
 TITULO=${TITULO%%.*}
 TITULO="${TITULO:0:1}$(tr '[:upper:]' '[:lower:]' <<<"${TITULO:1}")"
 PASTA=${2:?work directory}
+TABELAS=${3:?scenario runner that prints the layouts}
 PASTA_DE_TESTES=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
-# The screen of the session. The main window (761 x 505 plus its frame) fits
-# with room around it, so centring is never clamped.
+# The screen of the session. The main window (its layout's client area plus
+# its frame) fits with room around it, so centring is never clamped.
 TELA_L=1280
 TELA_A=1024
 
@@ -42,6 +44,37 @@ done
 
 rm -rf "$PASTA"
 mkdir -p "$PASTA"
+
+# The windows' layouts, read from the program's own tables when first asked
+# for (in the session, as the program runs): for window FormN,
+# $PASTA/FormN.retangulos holds "NAME LEFT TOP WIDTH HEIGHT" for the window
+# (its client size, its corner when its table gives one, else "-") and for
+# each control, placed in the window's client area. Used mostly inside
+# $(...), so a failure is told on standard error.
+tabela() {
+    local janela=$1 arquivo=$PASTA/$1.retangulos
+    [[ -s $arquivo ]] && return 0
+    "$TABELAS" --layout "$janela" 2>>"$PASTA/tabelas.log" | tr -d '\r' | awk '
+        NR == 1 { print $1, $4, $5, $6, $7; next }
+        { x[$1] = x[$3] + $4; y[$1] = y[$3] + $5; print $1, x[$1], y[$1], $6, $7 }' >"$arquivo.tmp" &&
+        [[ -s $arquivo.tmp ]] && mv "$arquivo.tmp" "$arquivo" && return 0
+    echo "FAIL: no layout of $janela from $TABELAS (see tabelas.log)" >&2
+    return 1
+}
+
+# A control's rectangle in its window's client area: LEFT TOP WIDTH HEIGHT.
+retangulo() {
+    tabela "$1" || return 1
+    awk -v n="$2" '$1 == n { print $2, $3, $4, $5; achou = 1 } END { exit !achou }' "$PASTA/$1.retangulos" ||
+        { echo "FAIL: the layout of $1 has no control $2" >&2; return 1; }
+}
+
+# A window's client size as its layout gives it: WIDTH HEIGHT.
+tamanho_da_janela() {
+    local _x _y w h
+    read -r _x _y w h <<<"$(retangulo "$1" "$1")"
+    echo "$w $h"
+}
 
 # Nothing of the machine's or the caller's desktop reaches the program: a
 # private home and XDG folders, no theme, style, scaling or session settings.
@@ -118,6 +151,10 @@ inicia_sessao() {
     adota_teclado_de_teste
     # The pointer rests in a corner that no window covers.
     afasta_ponteiro
+    local janela
+    for janela in Form1 Form2 Form3 Form4; do
+        tabela "$janela" || aborta "could not read the layouts"
+    done
 }
 
 # xdotool's keystrokes come from the X server's test keyboard. At the first of
@@ -263,6 +300,19 @@ clica() {
 }
 afasta_ponteiro() { ponteiro_em 0 0; }
 
+# Clicks a control of window ID, found in layout FORM by NAME: at its centre,
+# or at DX, DY from its top left corner.
+clica_em() {
+    local id=$1 x y w h
+    read -r x y w h <<<"$(retangulo "$2" "$3")"
+    [[ -n $h ]] || aborta "no place to click for $2.$3"
+    if (($# >= 5)); then
+        clica "$id" $((x + $4)) $((y + $5))
+    else
+        clica "$id" $((x + w / 2)) $((y + h / 2))
+    fi
+}
+
 tecla() { xdotool key --delay 40 "$@"; }
 digita() { xdotool type --delay 60 -- "$1"; }
 
@@ -296,7 +346,7 @@ captura() {
 # Number of pixels that differ between two pictures of one size.
 # A grab of the main window's results area (GroupBox1), and whether it
 # differs from an earlier one.
-resultados() { captura "$PRINCIPAL" "$1" 0 264 761 241; }
+resultados() { captura "$PRINCIPAL" "$1" $(retangulo Form1 GroupBox1); }
 resultados_mudaram() { resultados "$PASTA/.agora.png" && (($(pixels_diferentes "$1" "$PASTA/.agora.png") > 0)); }
 
 pixels_diferentes() { compare -metric AE "$1" "$2" null: 2>&1 | awk '{ print int($1) }'; }
@@ -325,14 +375,16 @@ fecha_caixa_com_enter() {
     programa_vivo || { falha "closing $qual ended the program"; fim; }
 }
 
-# Picks "Outro ..." (the last entry) from the cable list, ComboBox1 on Panel1
-# (8 + 112, 176 + 12, 113 x 21), with the keyboard once the list is open (the
-# arrow keys: in a Windows drop-down End and Home move the caret in its field
-# instead); prints the id of the custom-cable window that it opens.
+# Picks "Outro ..." (the last entry) from the cable list, ComboBox1, opened
+# by its arrow at the right end of its field, with the keyboard once the list
+# is open (the arrow keys: in a Windows drop-down End and Home move the caret
+# in its field instead); prints the id of the custom-cable window that it
+# opens.
 escolhe_outro_cabo() {
-    local antes
+    local antes x y w h
     antes=$(xdotool search --onlyvisible --pid "$PID_PROGRAMA" 2>/dev/null | wc -l)
-    clica "$PRINCIPAL" 225 198
+    read -r x y w h <<<"$(retangulo Form1 ComboBox1)"
+    clica "$PRINCIPAL" $((x + w - 8)) $((y + h / 2))
     afasta_ponteiro
     espera 5 eval '(($(xdotool search --onlyvisible --pid "$PID_PROGRAMA" 2>/dev/null | wc -l) > antes))'
     tecla Down Down Down Down Down Down Down Return

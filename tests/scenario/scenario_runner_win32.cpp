@@ -3,6 +3,7 @@
 // and dump, and "error: ...", "beep" and "open URL" as they happen.
 //
 //   scenario_runner FILE     (or the script on standard input for "-" or none)
+//   scenario_runner --layout FormN   (prints the window's table; see tabela_da_janela.h)
 //
 // Exit status 0 after the whole script; 2, with a message on standard error,
 // for a script it cannot read or understand.
@@ -15,11 +16,13 @@
 
 #include "app/win32/programa.h"
 #include "execucao.h"
+#include "tabela_da_janela.h"
 
 int main(int argc, char* argv[])
 {
     // Lines end in "\n" alone, and a script's bytes are read as they are.
     _setmode(_fileno(stdout), _O_BINARY);
     _setmode(_fileno(stdin), _O_BINARY);
+    if (const auto estado = roteiro::imprimeTabelaPedida(argc, argv)) return *estado;
     return roteiro::executaScript(argc, argv, [] { app::preparaAplicacao(GetModuleHandleW(nullptr), SW_SHOWNORMAL); });
 }

@@ -22,7 +22,7 @@ captura_tela "$PASTA/0-inicio.png"
 
 foco_na_principal() { [[ $(xdotool getwindowfocus 2>/dev/null) == "$PRINCIPAL" ]]; }
 
-clica "$PRINCIPAL" 140 135  # into Edit2
+clica_em "$PRINCIPAL" Form1 Edit2
 afasta_ponteiro
 tecla End
 resultados "$PASTA/1-antes.png"
