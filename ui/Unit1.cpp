@@ -309,7 +309,6 @@ TForm1::TForm1() : plat::Form(tabela().moldura)
     ui::ajustaItensDasOpcoes(*RadioGroup1, {RadioGroup2, RadioGroup3, RadioGroup4});
     // Each label calcula writes, found once by the name the engine keeps
     // with it.
-    rotulos_.resize(engine::todosOsRotulos().size());
     for (const engine::Rotulo r : engine::todosOsRotulos())
         rotulos_[static_cast<std::size_t>(r)] = &construida.como<plat::Label>(engine::nomeDoRotulo(r));
     mostraPaineisDaOpcao();

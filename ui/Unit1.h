@@ -4,7 +4,7 @@
 // lower half. Its handlers turn every keystroke and click into a state
 // change and a full recalculation.
 
-#include <vector>
+#include <array>
 
 #include "engine/janela_calculo.h"
 #include "model/estado_calculo.h"
@@ -134,7 +134,7 @@ private:
     void escreveLegenda(plat::Label& rotulo, const std::string& texto);
 
     // The labels calcula writes, indexed by engine::Rotulo.
-    std::vector<plat::Label*> rotulos_;
+    std::array<plat::Label*, engine::kNumeroDeRotulos> rotulos_{};
     ui::Leitor leitor_;
 };
 
