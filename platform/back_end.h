@@ -3,12 +3,16 @@
 // What a back end implements: one peer per control, drawing it with the
 // desktop's own means and reporting the user's actions to its control, the
 // application services, and the input that scripts drive the windows with.
-// Only back ends and the platform layer include this.
+// The back ends and the platform layer include this, and so do the scenario
+// runners and the tests that drive windows through Input; the windows
+// themselves never do. A back end decides nothing: the rules of the
+// controls' behaviour are the platform layer's.
+
+#include <functional>
 
 #include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "platform/application.h"
@@ -31,11 +35,17 @@ public:
     virtual void setHint(const std::string& hint) = 0;
     virtual void setTextColour(Colour colour) = 0;
     virtual void setUnderline(bool underline) = 0;
-    // The name and description the platform's accessibility interface
-    // reports; a new name is announced to assistive technology as the
-    // platform announces a changed name.
+    // The name the platform's accessibility interface reports from now on:
+    // the first one, which is no news.
     virtual void setAccessibleName(const std::string& name) = 0;
+    // A changed name, given once the event that changed it is over: reported
+    // from now on and announced to assistive technology at once.
+    virtual void announceAccessibleName(const std::string& name) = 0;
     virtual void setAccessibleDescription(const std::string& description) = 0;
+    // The back end's own object for this peer (its widget, its window's
+    // node), for the back end alone: how it reaches its half of another
+    // control, such as the parent it creates a child in.
+    virtual void* backEndObject() = 0;
 };
 
 class FormPeer : public ControlPeer {
@@ -51,9 +61,9 @@ public:
     virtual void setTabOrder(const std::vector<ControlPeer*>& order) = 0;
 };
 
-// The field reports each change of its text by the user once (an edit that
-// leaves the text as it was reports nothing), and gives each typed character
-// to Edit's key filter first.
+// The field reports every change of its text by the user (report::edited
+// decides which ones count), and gives each typed character to Edit's key
+// filter first.
 class EditPeer : public ControlPeer {
 public:
     virtual std::string text() const = 0;
@@ -64,7 +74,6 @@ public:
 class StaticTextPeer : public ControlPeer {
 public:
     virtual std::string caption() const = 0;
-    virtual void placeFitting(const Rect& r) = 0;
 };
 
 class LabelPeer : public ControlPeer {
@@ -84,8 +93,6 @@ class RadioGroupPeer : public ControlPeer {
 public:
     // Checks item index (none for -1) without reporting a click.
     virtual void checkQuietly(int index) = 0;
-    virtual void setItemSpacing(int indicatorGap, int letterSpacingPercent) = 0;
-    virtual void setOpaque(bool opaque) = 0;
 };
 
 class ComboBoxPeer : public ControlPeer {
@@ -152,8 +159,9 @@ public:
     virtual void setProgramFont(const Font& font) = 0;
     // The error box, the beep and the web opener of the desktop.
     virtual SystemServices services() = 0;
-    // The text in lower case, letters beyond ASCII included.
-    virtual std::string lowercase(std::string_view text) = 0;
+    // Runs job once the event being handled is over, from the event loop (a
+    // modal loop, such as the error box's, runs it too).
+    virtual void post(std::function<void()> job) = 0;
     virtual Input& input() = 0;
 };
 
@@ -161,10 +169,14 @@ public:
 Toolkit& toolkit();
 void setToolkit(Toolkit* t);
 
+// The error box has closed: names changed while it was up are announced now.
+void errorBoxClosed() noexcept;
+
 // What a back end reports to the controls. Each runs the control's handler
 // through dispatch; none throws.
 namespace report {
-// The user changed the field's text.
+// The field's text may have changed: its handler runs when the text differs
+// from the one last reported or set by code.
 void edited(Edit& edit);
 // The characters a key press types, through the field's key filter: the
 // characters to type instead (refused ones beep and are left out), or
@@ -177,7 +189,8 @@ void clicked(SpeedButton& button);
 void itemChecked(RadioGroup& group, int index);
 // The user picked entry index from the list.
 void picked(ComboBox& list, int index);
-// The user changed the list's text.
+// The list's text field may have changed: its handler runs when the text
+// differs from the one last reported or shown by code.
 void edited(ComboBox& list);
 }  // namespace report
 

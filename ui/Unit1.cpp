@@ -110,7 +110,6 @@ void TForm1::criaPaineisDeEntrada()
     RadioGroup4 = novoGrupoOpcoes(*this, "RadioGroup4", 560, 112, 185, 49, "",
                                   {"ROE no TX  e  na antena", "Potências no TX  e  na antena"});
     RadioGroup4->setEnabled(false);
-    ajustaItensDasOpcoes();
 
     Panel9 = novoPainel(*this, "Panel9", 672, 176, 81, 73, true, true);
     SpeedButton1 = novoBotao(*Panel9, "SpeedButton1", 8, 8, 65, 25, "Ajuda");
@@ -215,16 +214,6 @@ void TForm1::criaResultados()
     novoTexto(*GroupBox5, "StaticText59", 16, 48, 123, 17, "Rendimento do sistema =",
               "Relação da potência irradiada / potência do transmissor ");
     Label25 = novoRotulo(*GroupBox5, "Label25", 144, 48, 46, 13, "Label25", true);
-}
-
-void TForm1::ajustaItensDasOpcoes()
-{
-    // The option texts run up to the alternative groups beside them: a
-    // tighter gap after the round button and slightly closer letters keep
-    // the longest one clear of them; the alternative groups are opaque, so
-    // nothing shows through them whatever the font.
-    RadioGroup1->setItemSpacing(3, 98);
-    for (plat::RadioGroup* g : {RadioGroup2, RadioGroup3, RadioGroup4}) g->setOpaque(true);
 }
 
 void TForm1::ligaEventos()

@@ -125,7 +125,6 @@ private:
     void criaEntradas();
     void criaPaineisDeEntrada();
     void criaResultados();
-    void ajustaItensDasOpcoes();
     void ligaEventos();
     void mostraPaineisDaOpcao();
     plat::Label* rotulo(engine::Rotulo r) const;

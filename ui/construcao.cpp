@@ -24,9 +24,7 @@ plat::Edit* novoEdit(plat::Control& pai, const char* nome, int l, int t, int w, 
 plat::StaticText* novoTexto(plat::Control& pai, const char* nome, int l, int t, int w, int h,
                             const std::string& legenda, const std::string& dica)
 {
-    auto* s = new plat::StaticText(pai, legenda);
-    s->setName(nome);
-    s->placeFitting(l, t, w, h);
+    auto* s = nomeia(new plat::StaticText(pai, legenda), nome, l, t, w, h);
     if (!dica.empty()) s->setHint(dica);
     return s;
 }
