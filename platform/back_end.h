@@ -35,11 +35,16 @@ public:
     virtual void setHint(const std::string& hint) = 0;
     virtual void setTextColour(Colour colour) = 0;
     virtual void setUnderline(bool underline) = 0;
-    // The name the platform's accessibility interface reports from now on:
-    // the first one, which is no news.
+    // The control's first name, which is no news: the platform's
+    // accessibility interface reports it from now on.
     virtual void setAccessibleName(const std::string& name) = 0;
-    // A changed name, given once the event that changed it is over: reported
-    // from now on and announced to assistive technology at once.
+    // A changed name, at once: reported from now on where the desktop can
+    // report a name without announcing it. A desktop that announces every
+    // name it is given takes it at announceAccessibleName instead.
+    virtual void changeAccessibleName(const std::string& name) = 0;
+    // Once the event that changed the name is over, and only when it differs
+    // from the last one announced: the name is announced to assistive
+    // technology now.
     virtual void announceAccessibleName(const std::string& name) = 0;
     virtual void setAccessibleDescription(const std::string& description) = 0;
     // The back end's own object for this peer (its widget, its window's

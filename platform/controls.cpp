@@ -142,6 +142,7 @@ void Control::setAccessibleName(const std::string& name) {
         peer_->setAccessibleName(name);
         return;
     }
+    peer_->changeAccessibleName(name);
     NameAnnouncements::pending().add(*this);
 }
 

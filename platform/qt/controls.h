@@ -59,8 +59,10 @@ public:
     void setTextColour(Colour colour) override;
     void setUnderline(bool underline) override;
     // Qt announces each name it is given to AT-SPI itself (a name-change
-    // event), the first one too, which no screen reader has heard of yet.
+    // event), the first one too, which no screen reader has heard of yet; so
+    // a changed name waits for its announcement.
     void setAccessibleName(const std::string& name) override { W::setAccessibleName(toQt(name)); }
+    void changeAccessibleName(const std::string&) override {}
     void announceAccessibleName(const std::string& name) override { W::setAccessibleName(toQt(name)); }
     void setAccessibleDescription(const std::string& description) override {
         W::setAccessibleDescription(toQt(description));

@@ -242,9 +242,9 @@ void Window<Peer>::setAccessibleName(const std::string& name)
 }
 
 template <typename Peer>
-void Window<Peer>::announceAccessibleName(const std::string& name)
+void Window<Peer>::announceAccessibleName(const std::string&)
 {
-    nameForScreenReaders(hwnd(), wide(name));
+    // The name is already the one a screen reader gets when it asks.
     announceNameChange(hwnd());
 }
 
@@ -676,12 +676,6 @@ void ComboBoxWindow::setAccessibleName(const std::string& name)
     Window::setAccessibleName(name);
     // The focus sits in the list's own field: it answers to the same texts.
     if (HWND f = textField()) nameForScreenReaders(f, wide(name));
-}
-
-void ComboBoxWindow::announceAccessibleName(const std::string& name)
-{
-    if (HWND f = textField()) nameForScreenReaders(f, wide(name));
-    Window::announceAccessibleName(name);
 }
 
 void ComboBoxWindow::setAccessibleDescription(const std::string& description)

@@ -125,6 +125,7 @@ public:
         applyFont();
     }
     void setAccessibleName(const std::string& name) override;
+    void changeAccessibleName(const std::string& name) override { setAccessibleName(name); }
     void announceAccessibleName(const std::string& name) override;
     void setAccessibleDescription(const std::string& description) override;
     void* backEndObject() override { return static_cast<Node*>(this); }
@@ -293,7 +294,6 @@ public:
     void notified(WORD code) override;
     void applyLayout() override;
     void setAccessibleName(const std::string& name) override;
-    void announceAccessibleName(const std::string& name) override;
     void setAccessibleDescription(const std::string& description) override;
     void focusFromKeyboard() override;
     // The text field inside the list.

@@ -16,6 +16,7 @@ namespace nulltk {
 // What a peer was asked to tell assistive technology.
 struct Names {
     std::vector<std::string> given;      // first names, no news
+    std::vector<std::string> changed;    // changed names, at once
     std::vector<std::string> announced;  // changed names, announced
 };
 

@@ -34,7 +34,10 @@ TEST_F(NameAnnouncements, TheFirstNameIsGivenAtOnceAndAnnouncesNothing) {
 TEST_F(NameAnnouncements, AChangeIsAnnouncedAfterTheEventWhereItEnded) {
     result->setAccessibleName("");
     result->setAccessibleName("2,00");
-    EXPECT_EQ(nulltk::namesOf(*result).announced, Names{});  // not during the event
+    // Readable at once where the desktop can do that quietly; announced not
+    // during the event but after it.
+    EXPECT_EQ(nulltk::namesOf(*result).changed, (Names{"", "2,00"}));
+    EXPECT_EQ(nulltk::namesOf(*result).announced, Names{});
     toolkit.runPosted();
     EXPECT_EQ(nulltk::namesOf(*result).announced, Names{"2,00"});
 }
