@@ -6,13 +6,24 @@ namespace plat {
 
 namespace {
 
-std::uint8_t halfway(std::uint8_t a, std::uint8_t b) { return static_cast<std::uint8_t>((a + b) / 2); }
+constexpr int kSteps = 8;
+
+// Colour a moved step eighths of the way towards b.
+std::uint8_t towards(std::uint8_t a, std::uint8_t b, int step) {
+    return static_cast<std::uint8_t>(a + (b - a) * step / kSteps);
+}
+
+bool visibleOn(Colour edge, Colour face) { return std::abs(edge.luma() - face.luma()) >= kVisibleContrast; }
 
 }  // namespace
 
 BevelEdges loweredBevel(Colour face, Colour light, Colour dark) {
-    if (std::abs(light.luma() - face.luma()) >= kVisibleContrast) return {dark, light};
-    return {dark, {halfway(light.red, dark.red), halfway(light.green, dark.green), halfway(light.blue, dark.blue)}};
+    for (int step = 0; step < kSteps; ++step) {
+        const Colour tone{towards(light.red, dark.red, step), towards(light.green, dark.green, step),
+                          towards(light.blue, dark.blue, step)};
+        if (visibleOn(tone, face)) return {dark, tone};
+    }
+    return {dark, dark};
 }
 
 }  // namespace plat

@@ -18,8 +18,9 @@ struct BevelEdges {
 // The lowered bevel on a panel of colour face, from the desktop's light and
 // dark edge colours: dark at the top and left, light at the bottom and right.
 // Where the light edge would hardly differ from the face (white on a
-// near-white or cream face) it takes the tone halfway between light and dark,
-// so that the box reads closed on every side.
+// near-white or cream face) it takes the first tone on the way from light to
+// dark, in eighths, that is kVisibleContrast levels off the face (the dark
+// colour itself if none is), so that the box reads closed on every side.
 BevelEdges loweredBevel(Colour face, Colour light, Colour dark);
 
 }  // namespace plat

@@ -16,7 +16,9 @@ TEST(Bevel, LumaIsRec601) {
     EXPECT_EQ((Colour{255, 255, 192}.luma()), 247);  // (886 * 255 + 114 * 192) / 1000 = 247.8
 }
 
-TEST(Bevel, TheLightEdgeGivesWayToAMidToneWhereItWouldNotShow) {
+TEST(Bevel, TheLightEdgeGivesWayToADarkerToneWhereItWouldNotShow) {
+    // White and a shadow of 160: each eighth of the way is 95 * k / 8 levels
+    // darker, rounded towards white: 244, 232, 220, 208, 196, 184, 172.
     const Colour white{255, 255, 255};
     const Colour shadow{160, 160, 160};
     const struct {
@@ -25,12 +27,16 @@ TEST(Bevel, TheLightEdgeGivesWayToAMidToneWhereItWouldNotShow) {
         Colour bottomRight;
     } cases[] = {
         // Luma 208, 47 levels below white: the white edge shows.
-        {"button face", {212, 208, 200}, white},
-        // Luma 216, 39 levels below white: just too close; halfway, (255 + 160) / 2.
-        {"just too pale", {216, 216, 216}, {207, 207, 207}},
-        {"cream", {255, 255, 192}, {207, 207, 207}},
-        {"white", white, {207, 207, 207}},
-        // A dark face: white shows on it.
+        {"Windows button face", {212, 208, 200}, white},
+        // Luma 239: 208 is 31 levels off, 196 the first 40 or more (43).
+        {"Linux button face", {239, 239, 239}, {196, 196, 196}},
+        // Luma 247 (see above): 208 is 39 off, 196 is 51.
+        {"cream", {255, 255, 192}, {196, 196, 196}},
+        // Luma 255: 220 is 35 off, 208 is 47.
+        {"white", white, {208, 208, 208}},
+        // Luma 216: 184 is 32 off, 172 is 44.
+        {"light grey", {216, 216, 216}, {172, 172, 172}},
+        // Luma 14: white shows on it.
         {"navy", {0, 0, 128}, white},
     };
     for (const auto& c : cases) {
@@ -38,6 +44,10 @@ TEST(Bevel, TheLightEdgeGivesWayToAMidToneWhereItWouldNotShow) {
         EXPECT_EQ(edges.topLeft, shadow) << c.face;
         EXPECT_EQ(edges.bottomRight, c.bottomRight) << c.face;
     }
+    // A desktop whose light and dark lie within 40 levels of the face: no
+    // tone between them shows, and the edge is the dark colour itself.
+    const Colour grey{190, 190, 190};
+    EXPECT_EQ(plat::loweredBevel(grey, {200, 200, 200}, {180, 180, 180}).bottomRight, (Colour{180, 180, 180}));
 }
 
 }  // namespace
