@@ -197,6 +197,9 @@ void picked(ComboBox& list, int index);
 // The list's text field may have changed: its handler runs when the text
 // differs from the one last reported or shown by code.
 void edited(ComboBox& list);
+// The open list closed on no entry, having shown others in its field on the
+// way: the field shows again what it showed before the list opened.
+void closedOnNothing(ComboBox& list);
 }  // namespace report
 
 }  // namespace plat

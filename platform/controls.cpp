@@ -380,6 +380,8 @@ void edited(ComboBox& list) {
     dispatch(list.onChange);
 }
 
+void closedOnNothing(ComboBox& list) { list.peerAs<ComboBoxPeer>().showQuietly(list.index_, list.reported_); }
+
 }  // namespace report
 
 }  // namespace plat

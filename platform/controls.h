@@ -35,6 +35,7 @@ void edited(Edit& edit);
 void itemChecked(RadioGroup& group, int index);
 void picked(ComboBox& list, int index);
 void edited(ComboBox& list);
+void closedOnNothing(ComboBox& list);
 }  // namespace report
 
 using Handler = std::function<void()>;
@@ -245,6 +246,7 @@ public:
 private:
     friend void report::picked(ComboBox&, int);
     friend void report::edited(ComboBox&);
+    friend void report::closedOnNothing(ComboBox&);
     // Shows entry index (none for -1) and text, and takes text as reported.
     void show(int index, const std::string& text);
     std::vector<std::string> items_;

@@ -161,7 +161,7 @@ public:
     void setProgramFont(const Font& font) override { applyProgramFont(font); }
     SystemServices services() override { return qt::services(); }
     void post(std::function<void()> job) override {
-        QMetaObject::invokeMethod(qApp, std::move(job), Qt::QueuedConnection);
+        QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(job), Qt::QueuedConnection);
     }
     Input& input() override { return input_; }
 

@@ -696,8 +696,6 @@ void ComboBoxWindow::showQuietly(int index, const std::string& text)
     SendMessageW(hwnd(), CB_SETCURSEL, static_cast<WPARAM>(index), 0);
     SetWindowTextW(hwnd(), wide(text).c_str());
     quiet_ = false;
-    shownIndex_ = index;
-    shownText_ = text;
 }
 
 void ComboBoxWindow::notified(WORD code)
@@ -706,8 +704,6 @@ void ComboBoxWindow::notified(WORD code)
     const auto selected = static_cast<int>(SendMessageW(hwnd(), CB_GETCURSEL, 0, 0));
     switch (code) {
     case CBN_EDITCHANGE:
-        shownIndex_ = -1;
-        shownText_ = text();
         report::edited(owner_);
         break;
     case CBN_SELCHANGE:
@@ -720,8 +716,7 @@ void ComboBoxWindow::notified(WORD code)
         if (selected >= 0) report::picked(owner_, selected);
         break;
     case CBN_SELENDCANCEL:
-        // The list closed on nothing: what was shown before it opened comes back.
-        showQuietly(shownIndex_, shownText_);
+        report::closedOnNothing(owner_);
         break;
     default:
         break;

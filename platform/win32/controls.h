@@ -301,8 +301,6 @@ public:
 
 private:
     ComboBox& owner_;
-    int shownIndex_ = -1;
-    std::string shownText_;
     bool quiet_ = false;
     int entries_;
 };

@@ -82,4 +82,17 @@ TEST_F(ChangeReports, TheListReportsOnlyATextThatDiffersAndForgetsItsEntry) {
     EXPECT_EQ(list->itemIndex(), 0);
 }
 
+TEST_F(ChangeReports, AListClosedOnNothingShowsAgainWhatItShowedBefore) {
+    auto* list = new plat::ComboBox(window, {"RG-58", "RG-213"});
+    int changes = 0;
+    list->onChange = [&] { ++changes; };
+    nulltk::typeText(*list, "RG-5");
+    // The open list shows an entry in the field on its way, then closes on none.
+    static_cast<plat::ComboBoxPeer&>(list->peer()).showQuietly(1, "RG-213");
+    plat::report::closedOnNothing(*list);
+    EXPECT_EQ(list->text(), "RG-5");
+    EXPECT_EQ(list->itemIndex(), -1);
+    EXPECT_EQ(changes, 1);
+}
+
 }  // namespace
