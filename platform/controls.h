@@ -161,7 +161,10 @@ private:
     std::string reported_;  // the text as last reported, or set by code
 };
 
-// A fixed caption that can show a hint; clicking it runs onClick.
+// A fixed caption that can show a hint; clicking it runs onClick. Placed, it
+// keeps the layout's corner and height and takes its caption's width, which a
+// back end whose font runs wider than the layout's keeps within the layout's
+// width by setting the letters slightly closer.
 class StaticText : public Control {
 public:
     StaticText(Control& parent, const std::string& caption);
