@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/back_end.h"
+#include "platform/lowercase.h"
 
 namespace plat {
 
@@ -23,6 +24,13 @@ void Application::setTitleFromProgramPath(std::string_view path) { title_ = titl
 
 void Application::showError(const std::string& message) {
     const std::string text = errorBoxText(message);
+    struct Showing {
+        int& boxes;
+        explicit Showing(int& b) : boxes(b) { ++boxes; }
+        ~Showing() {
+            if (--boxes == 0) errorBoxClosed();
+        }
+    } showing(errorBoxes_);
     if (services_.showErrorBox)
         services_.showErrorBox(title_, text);
     else
@@ -51,7 +59,7 @@ std::string titleFromProgramPath(std::string_view path) {
     // The first character as it is, however many bytes it takes in UTF-8.
     std::size_t first = 1;
     while (first < name.size() && (static_cast<unsigned char>(name[first]) & 0xC0) == 0x80) ++first;
-    return std::string(name.substr(0, first)) + toolkit().lowercase(name.substr(first));
+    return std::string(name.substr(0, first)) + lowercase(name.substr(first));
 }
 
 std::string errorBoxText(const std::string& message) {

@@ -29,6 +29,8 @@ public:
     // Shows message in the error box: modal, stop icon, one OK button, the
     // title as its caption, a full stop added where the message lacks one.
     void showError(const std::string& message);
+    // Whether an error box is up (its modal loop runs events meanwhile).
+    bool isShowingError() const { return errorBoxes_ > 0; }
     void beep();
     void openUrl(const std::string& url);
 
@@ -40,6 +42,7 @@ private:
     Application() = default;
     std::string title_;
     SystemServices services_;
+    int errorBoxes_ = 0;
 };
 
 std::string titleFromProgramPath(std::string_view path);

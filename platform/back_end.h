@@ -3,13 +3,14 @@
 // What a back end implements: one peer per control, drawing it with the
 // desktop's own means and reporting the user's actions to its control, the
 // application services, and the input that scripts drive the windows with.
-// Included by the back ends, the platform layer, start-up and test drivers; never by ui/.
+// The back ends and the platform layer include this, and so do the scenario
+// runners and the tests that drive windows through Input; the windows
+// themselves never do. A back end decides nothing: the rules of the
+// controls' behaviour are the platform layer's.
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "platform/application.h"
@@ -32,11 +33,22 @@ public:
     virtual void setHint(const std::string& hint) = 0;
     virtual void setTextColour(Colour colour) = 0;
     virtual void setUnderline(bool underline) = 0;
-    // The name and description the platform's accessibility interface
-    // reports; a new name is announced to assistive technology as the
-    // platform announces a changed name.
+    // The control's first name, which is no news: the platform's
+    // accessibility interface reports it from now on.
     virtual void setAccessibleName(const std::string& name) = 0;
+    // A changed name, at once: reported from now on where the desktop can
+    // report a name without announcing it. A desktop that announces every
+    // name it is given takes it at announceAccessibleName instead.
+    virtual void changeAccessibleName(const std::string& name) = 0;
+    // Once the event that changed the name is over, and only when it differs
+    // from the last one announced: the name is announced to assistive
+    // technology now.
+    virtual void announceAccessibleName(const std::string& name) = 0;
     virtual void setAccessibleDescription(const std::string& description) = 0;
+    // The back end's own object for this peer (its widget, its window's
+    // node), for the back end alone: how it reaches its half of another
+    // control, such as the parent it creates a child in.
+    virtual void* backEndObject() = 0;
 };
 
 class FormPeer : public ControlPeer {
@@ -52,9 +64,9 @@ public:
     virtual void setTabOrder(const std::vector<ControlPeer*>& order) = 0;
 };
 
-// The field reports each change of its text by the user once (an edit that
-// leaves the text as it was reports nothing), and gives each typed character
-// to Edit's key filter first.
+// The field reports every change of its text by the user (report::edited
+// decides which ones count), and gives each typed character to Edit's key
+// filter first.
 class EditPeer : public ControlPeer {
 public:
     virtual std::string text() const = 0;
@@ -65,7 +77,6 @@ public:
 class StaticTextPeer : public ControlPeer {
 public:
     virtual std::string caption() const = 0;
-    virtual void placeFitting(const Rect& r) = 0;
 };
 
 class LabelPeer : public ControlPeer {
@@ -85,8 +96,6 @@ class RadioGroupPeer : public ControlPeer {
 public:
     // Checks item index (none for -1) without reporting a click.
     virtual void checkQuietly(int index) = 0;
-    virtual void setItemSpacing(int indicatorGap, int letterSpacingPercent) = 0;
-    virtual void setOpaque(bool opaque) = 0;
 };
 
 class ComboBoxPeer : public ControlPeer {
@@ -153,8 +162,9 @@ public:
     virtual void setProgramFont(const Font& font) = 0;
     // The error box, the beep and the web opener of the desktop.
     virtual SystemServices services() = 0;
-    // The text in lower case, letters beyond ASCII included.
-    virtual std::string lowercase(std::string_view text) = 0;
+    // Runs job once the event being handled is over, from the event loop (a
+    // modal loop, such as the error box's, runs it too).
+    virtual void post(std::function<void()> job) = 0;
     virtual Input& input() = 0;
 
     // What the start-up asks of the desktop.
@@ -172,10 +182,14 @@ public:
 Toolkit& toolkit();
 void setToolkit(Toolkit* t);
 
+// The error box has closed: names changed while it was up are announced now.
+void errorBoxClosed() noexcept;
+
 // What a back end reports to the controls. Each runs the control's handler
 // through dispatch; none throws.
 namespace report {
-// The user changed the field's text.
+// The field's text may have changed: its handler runs when the text differs
+// from the one last reported or set by code.
 void edited(Edit& edit);
 // The characters a key press types, through the field's key filter: the
 // characters to type instead (refused ones beep and are left out), or
@@ -188,8 +202,12 @@ void clicked(SpeedButton& button);
 void itemChecked(RadioGroup& group, int index);
 // The user picked entry index from the list.
 void picked(ComboBox& list, int index);
-// The user changed the list's text.
+// The list's text field may have changed: its handler runs when the text
+// differs from the one last reported or shown by code.
 void edited(ComboBox& list);
+// The open list closed on no entry, having shown others in its field on the
+// way: the field shows again what it showed before the list opened.
+void closedOnNothing(ComboBox& list);
 }  // namespace report
 
 }  // namespace plat

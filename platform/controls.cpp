@@ -31,8 +31,10 @@ Toolkit& toolkit() {
 
 void setToolkit(Toolkit* t) { installedToolkit() = t; }
 
+int Colour::luma() const { return (299 * red + 587 * green + 114 * blue) / 1000; }
+
 bool Colour::isLight() const {
-    // Rec. 601 luma: how bright the colour looks, from 0 to 255.
+    // Rec. 601 luma at full precision: how bright the colour looks.
     return 299 * red + 587 * green + 114 * blue >= 128 * 1000;
 }
 
@@ -41,17 +43,71 @@ void setProgramFont(const Font& font) { toolkit().setProgramFont(font); }
 // ---------------------------------------------------------------------------
 // Control
 
-Control::Control(Control* parent) : parent_(parent) {
-    if (parent_ != nullptr) parent_->children_.emplace_back(this);
+// The controls whose name changed since assistive technology was last told,
+// and whether a job to tell it is posted.
+struct NameAnnouncements {
+    std::vector<Control*> changed;
+    bool posted = false;
+    bool waitingForErrorBox = false;
+
+    static NameAnnouncements& pending() {
+        static NameAnnouncements p;
+        return p;
+    }
+    void add(Control& c) {
+        if (std::find(changed.begin(), changed.end(), &c) == changed.end()) changed.push_back(&c);
+        post();
+    }
+    void post() {
+        if (posted) return;
+        posted = true;
+        toolkit().post([] { dispatch([] { pending().announce(); }); });
+    }
+    void announce() {
+        posted = false;
+        // An error box runs the event loop while the event that showed it is
+        // not over yet: the names that event changed are told once the box
+        // has closed, as one change each, or not at all when they are back
+        // where they were.
+        if (Application::instance().isShowingError()) {
+            waitingForErrorBox = true;
+            return;
+        }
+        for (Control* c : std::exchange(changed, {})) {
+            if (c->accessibleName_ == c->announcedName_) continue;
+            c->announcedName_ = c->accessibleName_;
+            c->peer_->announceAccessibleName(c->accessibleName_);
+        }
+    }
+    void errorBoxClosed() {
+        if (!waitingForErrorBox) return;
+        waitingForErrorBox = false;
+        post();
+    }
+};
+
+void errorBoxClosed() noexcept {
+    try {
+        NameAnnouncements::pending().errorBoxClosed();
+    } catch (...) {
+        // No back end to post with: nothing can be announced anyway.
+    }
 }
 
+Control::Control(Control* parent) : parent_(parent) {}
+
 Control::~Control() {
+    std::erase(NameAnnouncements::pending().changed, this);
     // Children first: their back-end halves go before the one they sit on.
     while (!children_.empty()) children_.pop_back();
     peer_.reset();
 }
 
-void Control::attach(std::unique_ptr<ControlPeer> peer) { peer_ = std::move(peer); }
+void Control::attach(std::unique_ptr<ControlPeer> peer) {
+    if (peer == nullptr) throw std::logic_error("the back end made no control");
+    peer_ = std::move(peer);
+    if (parent_ != nullptr) parent_->children_.emplace_back(this);
+}
 
 void Control::setName(const std::string& name) {
     name_ = name;
@@ -78,10 +134,16 @@ void Control::setTextColour(Colour colour) { peer_->setTextColour(colour); }
 void Control::setUnderline(bool underline) { peer_->setUnderline(underline); }
 
 void Control::setAccessibleName(const std::string& name) {
-    // Each change is announced; setting the same name again announces nothing.
     if (name == accessibleName_) return;
     accessibleName_ = name;
-    peer_->setAccessibleName(name);
+    if (!named_) {
+        named_ = true;
+        announcedName_ = name;
+        peer_->setAccessibleName(name);
+        return;
+    }
+    peer_->changeAccessibleName(name);
+    NameAnnouncements::pending().add(*this);
 }
 
 void Control::setAccessibleDescription(const std::string& description) {
@@ -126,10 +188,14 @@ std::string Edit::text() const { return peerAs<EditPeer>().text(); }
 void Edit::setText(const std::string& text) {
     if (text == this->text()) return;
     peerAs<EditPeer>().setTextQuietly(text);
+    reported_ = this->text();
     dispatch(onChange);  // runs now, before the caller goes on
 }
 
-void Edit::setInitialText(const std::string& text) { peerAs<EditPeer>().setTextQuietly(text); }
+void Edit::setInitialText(const std::string& text) {
+    peerAs<EditPeer>().setTextQuietly(text);
+    reported_ = this->text();
+}
 
 // ---------------------------------------------------------------------------
 // StaticText, Label
@@ -139,10 +205,6 @@ StaticText::StaticText(Control& parent, const std::string& caption) : Control(&p
 }
 
 std::string StaticText::caption() const { return peerAs<StaticTextPeer>().caption(); }
-
-void StaticText::placeFitting(int left, int top, int width, int height) {
-    peerAs<StaticTextPeer>().placeFitting({left, top, width, height});
-}
 
 Label::Label(Control& parent, const std::string& caption, bool bold) : Control(&parent) {
     attach(toolkit().createLabel(*this, parent.peer(), caption, bold));
@@ -207,12 +269,6 @@ void RadioGroup::setItemIndex(int index) {
     peerAs<RadioGroupPeer>().checkQuietly(index);
 }
 
-void RadioGroup::setItemSpacing(int indicatorGap, int letterSpacingPercent) {
-    peerAs<RadioGroupPeer>().setItemSpacing(indicatorGap, letterSpacingPercent);
-}
-
-void RadioGroup::setOpaque(bool opaque) { peerAs<RadioGroupPeer>().setOpaque(opaque); }
-
 // ---------------------------------------------------------------------------
 // ComboBox
 
@@ -227,13 +283,15 @@ std::string ComboBox::text() const { return peerAs<ComboBoxPeer>().text(); }
 void ComboBox::setItemIndex(int index) {
     if (index < -1 || index >= count()) index = -1;
     if (index == index_) return;
-    index_ = index;
-    peerAs<ComboBoxPeer>().showQuietly(index, index >= 0 ? items_[static_cast<std::size_t>(index)] : std::string());
+    show(index, index >= 0 ? items_[static_cast<std::size_t>(index)] : std::string());
 }
 
-void ComboBox::setInitialText(const std::string& text) {
-    index_ = -1;
-    peerAs<ComboBoxPeer>().showQuietly(-1, text);
+void ComboBox::setInitialText(const std::string& text) { show(-1, text); }
+
+void ComboBox::show(int index, const std::string& text) {
+    index_ = index;
+    peerAs<ComboBoxPeer>().showQuietly(index, text);
+    reported_ = this->text();
 }
 
 // ---------------------------------------------------------------------------
@@ -262,7 +320,14 @@ std::vector<Rect> radioItemPlaces(int width, int height, int titleHeight, int co
 
 namespace report {
 
-void edited(Edit& edit) { dispatch(edit.onChange); }
+void edited(Edit& edit) {
+    // An edit that leaves the text as it was (a paste of the same text, a
+    // refused key) is no change.
+    std::string now = edit.text();
+    if (now == edit.reported_) return;
+    edit.reported_ = std::move(now);
+    dispatch(edit.onChange);
+}
 
 bool hasKeyFilter(const Edit& edit) { return static_cast<bool>(edit.onKeyPress); }
 
@@ -301,17 +366,21 @@ void itemChecked(RadioGroup& group, int index) {
 }
 
 void picked(ComboBox& list, int index) {
-    list.index_ = index;
     // Picking the entry that is already current leaves the text to us.
     const bool entry = index >= 0 && index < list.count();
-    list.peerAs<ComboBoxPeer>().showQuietly(index, entry ? list.items_[static_cast<std::size_t>(index)] : std::string());
+    list.show(index, entry ? list.items_[static_cast<std::size_t>(index)] : std::string());
     dispatch(list.onChange);
 }
 
 void edited(ComboBox& list) {
+    std::string now = list.text();
+    if (now == list.reported_) return;  // an edit that left the text as it was
+    list.reported_ = std::move(now);
     list.index_ = -1;  // what is typed stays; no entry is selected any more
     dispatch(list.onChange);
 }
+
+void closedOnNothing(ComboBox& list) { list.peerAs<ComboBoxPeer>().showQuietly(list.index_, list.reported_); }
 
 }  // namespace report
 

@@ -1,9 +1,11 @@
 #pragma once
 
 // The controls the windows are built from, with the behaviour they rely on,
-// in terms of no toolkit: a back end (platform/qt, platform/win32) draws them and
-// reports what the user does. Positions and sizes are pixels at 96 dpi,
-// relative to the parent. Every event handler runs through plat::dispatch.
+// in terms of no toolkit: a back end (platform/qt on Linux, platform/win32 on
+// Windows) draws them and reports what the user does; the rules of that
+// behaviour are kept here, once for both. Positions and sizes are pixels at
+// 96 dpi, relative to the parent. Every event handler runs through
+// plat::dispatch.
 
 #include <functional>
 #include <memory>
@@ -25,12 +27,15 @@ class RadioGroupPeer;
 class ComboBoxPeer;
 class SpeedButtonPeer;
 
+class Edit;
 class RadioGroup;
 class ComboBox;
 namespace report {
+void edited(Edit& edit);
 void itemChecked(RadioGroup& group, int index);
 void picked(ComboBox& list, int index);
 void edited(ComboBox& list);
+void closedOnNothing(ComboBox& list);
 }  // namespace report
 
 using Handler = std::function<void()>;
@@ -62,12 +67,18 @@ public:
     void setEnabled(bool enabled);
     // Usable: this control and every parent enabled.
     bool isEnabled() const;
-    // Shown as a tooltip, 500 ms after the pointer rests, for 2500 ms.
+    // Shown as a tooltip, kHintDelayMs after the pointer rests, for
+    // kHintDurationMs.
     void setHint(const std::string& hint);
     void setTextColour(Colour colour);
     void setUnderline(bool underline);
     // What a screen reader says of the control: its name (a field's caption,
     // a group's title) and a description (a field's unit). Nothing shows.
+    // The first name is given at once; a later one is announced once the
+    // current event is over, and only if it differs from the last one
+    // announced: one keystroke can rewrite a result more than once (a field
+    // that clears itself recalculates again), and a screen reader then hears
+    // where it ended, once, or nothing when it ended where it began.
     void setAccessibleName(const std::string& name);
     void setAccessibleDescription(const std::string& description);
     const std::string& accessibleName() const { return accessibleName_; }
@@ -82,18 +93,29 @@ public:
 protected:
     explicit Control(Control* parent);
     // Gives the control its back-end half; done once, by the constructor.
+    // Only then does the control join its parent's children: a back end that
+    // fails to make the half leaves the parent as it was.
     void attach(std::unique_ptr<ControlPeer> peer);
     template <typename P>
     P& peerAs() const { return static_cast<P&>(*peer_); }
 
 private:
+    // Tells assistive technology of changed names (controls.cpp).
+    friend struct NameAnnouncements;
     Control* parent_;
     std::string name_;
     std::vector<std::unique_ptr<Control>> children_;
     std::unique_ptr<ControlPeer> peer_;
     std::string accessibleName_;
+    std::string announcedName_;  // the name assistive technology was last given
+    bool named_ = false;
     std::string accessibleDescription_;
 };
+
+// How long the pointer rests on a control before its hint shows, and how
+// long the hint stays on screen.
+inline constexpr int kHintDelayMs = 500;
+inline constexpr int kHintDurationMs = 2500;
 
 // A top-level window. Closing the main window ends the program; closing any
 // other window only hides it.
@@ -133,16 +155,20 @@ public:
 
     Handler onChange;
     KeyFilter onKeyPress;
+
+private:
+    friend void report::edited(Edit&);
+    std::string reported_;  // the text as last reported, or set by code
 };
 
-// A fixed caption that can show a hint; clicking it runs onClick.
+// A fixed caption that can show a hint; clicking it runs onClick. Placed, it
+// keeps the layout's corner and height and takes its caption's width, which a
+// back end whose font runs wider than the layout's keeps within the layout's
+// width by setting the letters slightly closer.
 class StaticText : public Control {
 public:
     StaticText(Control& parent, const std::string& caption);
     std::string caption() const override;
-    // Placed at the layout's rectangle, sized to its caption; a caption wider
-    // than the layout's width gets slightly closer letters.
-    void placeFitting(int left, int top, int width, int height);
     Handler onClick;
 };
 
@@ -194,11 +220,6 @@ public:
     int itemIndex() const;
     void setItemIndex(int index);  // no event
     int count() const;
-    // A gap of its own between each round button and its text, and letters
-    // set closer or wider than the face's (percent).
-    void setItemSpacing(int indicatorGap, int letterSpacingPercent);
-    // Paints its whole rectangle, so that nothing beneath shows through.
-    void setOpaque(bool opaque);
     Handler onClick;
 
 private:
@@ -228,8 +249,12 @@ public:
 private:
     friend void report::picked(ComboBox&, int);
     friend void report::edited(ComboBox&);
+    friend void report::closedOnNothing(ComboBox&);
+    // Shows entry index (none for -1) and text, and takes text as reported.
+    void show(int index, const std::string& text);
     std::vector<std::string> items_;
     int index_ = -1;
+    std::string reported_;  // the field's text as last reported, or shown by code
 };
 
 // A push button that takes no keyboard focus.

@@ -22,18 +22,18 @@ struct Colour {
     std::uint8_t blue = 0;
 
     bool operator==(const Colour&) const = default;
+    // How bright the colour looks, from 0 to 255 (Rec. 601 luma).
+    int luma() const;
     // Whether black text reads on it better than white.
     bool isLight() const;
 };
 
-// A font: its face and height in pixels at 96 dpi, bold, underlined, and how
-// tightly its letters are set (100 is the face's own spacing).
+// A font: its face and height in pixels at 96 dpi, bold, underlined.
 struct Font {
     std::string face;
     int pixelSize = 0;
     bool bold = false;
     bool underline = false;
-    int letterSpacingPercent = 100;
 };
 
 }  // namespace plat

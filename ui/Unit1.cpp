@@ -306,7 +306,6 @@ TForm1::TForm1() : plat::Form(tabela().moldura)
 {
     setMainWindow(true);
     const ui::Construida construida = ui::constroi(*this, tabela());
-    ui::ajustaItensDasOpcoes(*RadioGroup1, {RadioGroup2, RadioGroup3, RadioGroup4});
     // Each label calcula writes, found once by the name the engine keeps
     // with it.
     for (const engine::Rotulo r : engine::todosOsRotulos())

@@ -18,16 +18,6 @@ plat::Control& paiDe(plat::Form& janela, const Linha& linha, const std::vector<C
     throw std::logic_error(std::string("no parent ") + linha.pai + " before " + tabela.nome + "." + linha.nome);
 }
 
-// ---- What the Qt back end does not yet do by itself ------------------------
-// Its font runs a few per cent wider than the one the layouts were drawn
-// with, so a static text is fitted to its rectangle as it is placed, and the
-// option texts get a tighter gap and closer letters (ajustaItensDasOpcoes).
-// Both go once the back end fits its own controls.
-
-void posiciona(plat::StaticText& texto, const plat::Rect& r) { texto.placeFitting(r.left, r.top, r.width, r.height); }
-
-// ---------------------------------------------------------------------------
-
 void posiciona(plat::Control& c, const plat::Rect& r) { c.place(r.left, r.top, r.width, r.height); }
 
 // The control of the row's kind, created on its parent, named and placed.
@@ -118,14 +108,6 @@ Construida constroi(plat::Form& janela, const Tabela& tabela)
     }
     daOrdemTab(janela, tabela, feitos);
     return Construida(tabela, std::move(feitos));
-}
-
-void ajustaItensDasOpcoes(plat::RadioGroup& seletor, std::initializer_list<plat::RadioGroup*> alternativas)
-{
-    // The longest option text stays clear of the alternative groups beside
-    // it; those are opaque, so nothing shows through them whatever the font.
-    seletor.setItemSpacing(3, 98);
-    for (plat::RadioGroup* g : alternativas) g->setOpaque(true);
 }
 
 }  // namespace ui

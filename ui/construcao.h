@@ -40,8 +40,5 @@ private:
 // gives the window its name, title, size, first place and tab order.
 Construida constroi(plat::Form& janela, const Tabela& tabela);
 
-// The option texts of the main window's selector run up to the alternative
-// groups beside it; see construcao.cpp.
-void ajustaItensDasOpcoes(plat::RadioGroup& seletor, std::initializer_list<plat::RadioGroup*> alternativas);
 
 }  // namespace ui

@@ -111,18 +111,11 @@ private:
     ComboBoxWidget* list() const { return static_cast<ComboBoxWidget*>(widget()); }
 };
 
-// Our widgets carry no meta-object of their own: Qt asks by the class of
-// the Qt widget each one is.
-QAccessibleInterface* accountFor(const QString& className, QObject* object) {
-    if (className == QLatin1String("QWidget")) {
-        if (auto* window = dynamic_cast<FormWidget*>(object)) return new WindowAccount(window);
-    } else if (className == QLatin1String("QLabel")) {
-        if (auto* caption = dynamic_cast<StaticTextWidget*>(object)) return new CaptionAccount(caption);
-    } else if (className == QLatin1String("QFrame")) {
-        if (auto* panel = dynamic_cast<PanelWidget*>(object)) return new PanelAccount(panel);
-    } else if (className == QLatin1String("QComboBox")) {
-        if (auto* list = dynamic_cast<ComboBoxWidget*>(object)) return new ListAccount(list);
-    }
+QAccessibleInterface* accountFor(const QString&, QObject* object) {
+    // Qt hands the factory a bare QObject, and our widgets carry no
+    // meta-object of their own, so qobject_cast cannot see them: this one
+    // cross-cast finds a widget of ours, which then says what it is.
+    if (auto* ours = dynamic_cast<Accountable*>(object)) return ours->account();
     return nullptr;
 }
 
@@ -134,5 +127,14 @@ void installAccessibility() {
     installed = true;
     QAccessible::installFactory(accountFor);
 }
+
+}  // namespace plat::qt
+
+namespace plat::qt {
+
+QAccessibleInterface* accountOf(FormWidget& window) { return new WindowAccount(&window); }
+QAccessibleInterface* accountOf(PanelWidget& panel) { return new PanelAccount(&panel); }
+QAccessibleInterface* accountOf(StaticTextWidget& caption) { return new CaptionAccount(&caption); }
+QAccessibleInterface* accountOf(ComboBoxWidget& list) { return new ListAccount(&list); }
 
 }  // namespace plat::qt

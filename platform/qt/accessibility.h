@@ -6,9 +6,22 @@
 // that runs something when clicked is a link, and a drop-down list carries
 // the name its window gives it.
 
+class QAccessibleInterface;
+
 namespace plat::qt {
+
+class FormWidget;
+class PanelWidget;
+class StaticTextWidget;
+class ComboBoxWidget;
 
 // Puts our accounts in place, before any window is made.
 void installAccessibility();
+
+// The account of each kind of widget that has one of its own.
+QAccessibleInterface* accountOf(FormWidget& window);
+QAccessibleInterface* accountOf(PanelWidget& panel);
+QAccessibleInterface* accountOf(StaticTextWidget& caption);
+QAccessibleInterface* accountOf(ComboBoxWidget& list);
 
 }  // namespace plat::qt

@@ -16,10 +16,15 @@
 #include <QWindow>
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <type_traits>
 
 #include "platform/application.h"
+#include "platform/bevel.h"
+#include "platform/placement.h"
+#include "platform/qt/accessibility.h"
 
 #include <xcb/xcb.h>
 
@@ -27,14 +32,16 @@ namespace plat::qt {
 
 namespace {
 
-constexpr int kVisibleContrast = 40;      // grey levels between a line and what it is drawn on, to be seen at once
+constexpr int kTightIndicatorGap = 3;            // pixels after a crowded radio item's round button
+constexpr int kTightLetterSpacingPercent = 98;  // and its letters set that much closer
 constexpr int kFrameLookIntervalMs = 20;  // how often a new window's frame is looked for
 constexpr int kFrameLookTries = 100;      // for two seconds at most (no window manager: no frame)
 constexpr int kLargestFrame = 200;        // pixels: no window manager draws a wider side
 
 }  // namespace
 
-QWidget* widget(ControlPeer& peer) { return dynamic_cast<QWidget*>(&peer); }
+// Every peer of this back end is one of our widgets (Widget<W, Peer>).
+QWidget* widget(ControlPeer& peer) { return static_cast<QWidget*>(peer.backEndObject()); }
 QWidget* widget(const Control& control) { return widget(control.peer()); }
 
 // ---------------------------------------------------------------------------
@@ -43,22 +50,6 @@ QWidget* widget(const Control& control) { return widget(control.peer()); }
 template <typename W, typename Peer>
 void Widget<W, Peer>::setHint(const std::string& hint) {
     plat::qt::setHint(this, hint);
-}
-
-template <typename W, typename Peer>
-void Widget<W, Peer>::setAccessibleName(const std::string& name) {
-    nextName_ = toQt(name);
-    if (W::accessibleName().isEmpty()) {
-        W::setAccessibleName(nextName_);
-        return;
-    }
-    if (nameDue_) return;
-    nameDue_ = true;
-    QTimer::singleShot(0, this, [this] {
-        nameDue_ = false;
-        // Qt announces every name it is given, the same one too.
-        if (nextName_ != W::accessibleName()) W::setAccessibleName(nextName_);
-    });
 }
 
 template <typename W, typename Peer>
@@ -74,7 +65,7 @@ void Widget<W, Peer>::setUnderline(bool underline) {
     f.setUnderline(underline);
     W::setFont(f);
     // A caption keeps its height and fits its width to the new font.
-    if (auto* label = dynamic_cast<QLabel*>(this)) label->resize(label->sizeHint().width(), label->height());
+    if constexpr (std::is_base_of_v<QLabel, W>) W::resize(W::sizeHint().width(), W::height());
 }
 
 // ---------------------------------------------------------------------------
@@ -109,6 +100,7 @@ QMargins x11FrameExtents(const QWidget& w) {
     return m;
 }
 
+// The frame's widths in device pixels, the screen's own.
 QMargins frameMargins(const QWidget& w, const QWidget* reference, bool* guessed) {
     const auto margins = [](const QWidget& x) {
         const QRect outer = x.frameGeometry();
@@ -126,7 +118,12 @@ QMargins frameMargins(const QWidget& w, const QWidget* reference, bool* guessed)
                    std::max({m.left(), m.top(), m.right(), m.bottom()}) <= kLargestFrame;
         };
         if (const QMargins told = x11FrameExtents(x); plausible(told)) return told;
-        return plausible(known) ? known : QMargins();
+        if (!plausible(known)) return QMargins();
+        // Qt's are in its own pixels; the window manager's, and ours here,
+        // in the screen's.
+        const double scale = x.devicePixelRatioF();
+        const auto device = [scale](int v) { return static_cast<int>(std::lround(v * scale)); };
+        return QMargins(device(known.left()), device(known.top()), device(known.right()), device(known.bottom()));
     };
     const QMargins own = margins(w);
     *guessed = own.isNull();
@@ -171,7 +168,7 @@ void FormWidget::showModeless() {
 
 void FormWidget::centreOverOnFirstShow(FormPeer* owner) { centreOver_ = owner != nullptr ? widget(*owner) : nullptr; }
 
-void FormWidget::placeOnFirstShow(int x, int y) { firstPos_ = QPoint(x, y); }
+void FormWidget::placeOnFirstShow(int x, int y) { requestedCorner_ = QPoint(x, y); }
 
 void FormWidget::setTabOrder(const std::vector<ControlPeer*>& order) {
     for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(widget(*order[i - 1]), widget(*order[i]));
@@ -214,35 +211,32 @@ void FormWidget::correctPlaceOnceFramed() {
     look->start();
 }
 
-std::optional<QPoint> FormWidget::firstFramePosition(const QMargins& frame) const {
-    if (firstPos_) return *firstPos_;
-    const QWidget* reference = centreOver_;
-    const QRect area = reference != nullptr ? reference->frameGeometry()
-                       : isMain_ && screen() != nullptr ? screen()->geometry()
-                                                        : QRect();
-    if (area.isNull()) return std::nullopt;
-    const QSize outer = size().grownBy(frame);
-    const QPoint corner(area.left() + (area.width() - outer.width()) / 2,
-                        area.top() + (area.height() - outer.height()) / 2);
-    // Never above or left of the screen's (or the owner's screen's) origin.
-    const QPoint origin = reference != nullptr ? QPoint(0, 0) : area.topLeft();
-    return QPoint(std::max(corner.x(), origin.x()), std::max(corner.y(), origin.y()));
-}
-
 void FormWidget::placeForFirstShow() {
     // Read once: two readings made while the window manager frames the
     // window could disagree, and the place would mix them.
     bool guessed = false;
     const QMargins frame = frameMargins(*this, centreOver_, &guessed);
-    const std::optional<QPoint> corner = firstFramePosition(frame);
-    if (!corner) return;
-    // The client area goes where the outer frame's corner plus the frame's
-    // left and top widths put it; the window manager puts the frame around
-    // it. Set as the client area's own rectangle, so that no half-known
-    // frame is added a second time.
-    QWidget::setGeometry(QRect(*corner + QPoint(frame.left(), frame.top()), size()));
+    const QScreen* on = centreOver_ != nullptr ? centreOver_->screen() : screen();
+    if (on == nullptr) return;
+    const auto rectOf = [](const QRect& r) { return Rect{r.left(), r.top(), r.width(), r.height()}; };
+    FirstPlacement asked;
+    asked.workArea = rectOf(on->availableGeometry());
+    asked.frame = {frame.left(), frame.top(), frame.right(), frame.bottom()};
+    asked.scale = devicePixelRatioF();
+    asked.clientWidth = width();
+    asked.clientHeight = height();
+    if (centreOver_ != nullptr) asked.owner = rectOf(centreOver_->frameGeometry());
+    if (requestedCorner_) asked.requested = Point{requestedCorner_->x(), requestedCorner_->y()};
+    asked.isMain = isMain_;
+    const std::optional<Placement> placed = firstPlacement(asked);
+    if (!placed) return;
+    // Set as the client area's own rectangle, so that no half-known frame is
+    // added a second time; the window manager puts the frame around it.
+    QWidget::setGeometry(QRect(QPoint(placed->client.x, placed->client.y), size()));
     if (guessed) correctPlaceOnceFramed();
 }
+
+QAccessibleInterface* FormWidget::account() { return accountOf(*this); }
 
 // ---------------------------------------------------------------------------
 // Edit
@@ -300,27 +294,12 @@ std::u32string typedCharacters(const QKeyEvent& e) {
 EditWidget::EditWidget(Edit& owner, QWidget* parent) : Widget(parent), owner_(owner) {
     // The whole text counts, however long: a pasted text is never cut.
     setMaxLength(INT_MAX);
-    connect(this, &QLineEdit::textEdited, this, [this] { textWasEdited(); });
-    // Keeps last_ right when the text changes in ways the user did not
-    // type, such as a setText called on the QLineEdit itself. Reads the
-    // text now: the signal's argument can be older when a change handler
-    // has rewritten the text in the meantime.
-    connect(this, &QLineEdit::textChanged, this, [this] { last_ = QLineEdit::text(); });
+    connect(this, &QLineEdit::textEdited, this, [this] { report::edited(owner_); });
 }
 
 void EditWidget::setTextQuietly(const std::string& text) {
-    {
-        const QSignalBlocker quiet(this);
-        QLineEdit::setText(toQt(text));
-    }
-    last_ = QLineEdit::text();
-}
-
-void EditWidget::textWasEdited() {
-    const QString now = QLineEdit::text();
-    if (now == last_) return;  // an edit that left the text as it was
-    last_ = now;
-    report::edited(owner_);
+    const QSignalBlocker quiet(this);
+    QLineEdit::setText(toQt(text));
 }
 
 void EditWidget::keyPressEvent(QKeyEvent* e) {
@@ -343,7 +322,7 @@ void EditWidget::keyPressEvent(QKeyEvent* e) {
         else if (key >= 0x20 && key != 0x7f)
             insert(QString::fromUcs4(&key, 1));
     }
-    textWasEdited();  // no second event if the edits above already reported the change
+    report::edited(owner_);  // no second event if the edits above already reported the change
 }
 
 void EditWidget::inputMethodEvent(QInputMethodEvent* e) {
@@ -396,12 +375,8 @@ StaticTextWidget::StaticTextWidget(StaticText& owner, QWidget* parent, const std
     setUpCaption(*this, caption);
 }
 
-void StaticTextWidget::placeFitting(const Rect& r) {
+void StaticTextWidget::setGeometry(const Rect& r) {
     QWidget::setGeometry(r.left, r.top, r.width, r.height);
-    // Our font runs a few per cent wider than the one the layout was drawn
-    // with on some long lines; letters set slightly closer keep such a caption
-    // within the width the layout gives it, so nothing beside it is
-    // overlapped or clipped.
     const int natural = sizeHint().width();
     if (natural > r.width && natural > 0) {
         QFont f = font();
@@ -410,6 +385,8 @@ void StaticTextWidget::placeFitting(const Rect& r) {
     }
     resize(sizeHint().width(), r.height);
 }
+
+QAccessibleInterface* StaticTextWidget::account() { return accountOf(*this); }
 
 void StaticTextWidget::mouseReleaseEvent(QMouseEvent* e) {
     QLabel::mouseReleaseEvent(e);
@@ -454,19 +431,19 @@ void PanelWidget::paintEvent(QPaintEvent* e) {
         QFrame::paintEvent(e);
         return;
     }
-    // The lowered bevel: dark at the top and left, light at the bottom and
-    // right. Where the light edge would hardly differ from the panel's own
-    // colour (white on a near-white face, or on cream) it takes the palette's
-    // mid tone instead, so that the box reads closed on every side.
     const QPalette& p = palette();
-    const QColor light = p.color(QPalette::Light);
-    const int contrast = std::abs(qGray(light.rgb()) - qGray(p.color(backgroundRole()).rgb()));
+    const auto ours = [](const QColor& c) {
+        return Colour{static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
+                      static_cast<std::uint8_t>(c.blue())};
+    };
+    const BevelEdges edges =
+        loweredBevel(ours(p.color(backgroundRole())), ours(p.color(QPalette::Light)), ours(p.color(QPalette::Dark)));
     const QRect r = rect().adjusted(0, 0, -1, -1);
     QPainter painter(this);
-    painter.setPen(p.color(QPalette::Dark));
+    painter.setPen(QColor(edges.topLeft.red, edges.topLeft.green, edges.topLeft.blue));
     painter.drawLine(r.topLeft(), r.topRight());
     painter.drawLine(r.topLeft(), r.bottomLeft());
-    painter.setPen(contrast >= kVisibleContrast ? light : p.color(QPalette::Mid));
+    painter.setPen(QColor(edges.bottomRight.red, edges.bottomRight.green, edges.bottomRight.blue));
     painter.drawLine(r.bottomLeft(), r.bottomRight());
     painter.drawLine(r.topRight(), r.bottomRight());
 }
@@ -481,6 +458,8 @@ void PanelWidget::setBackground(Colour colour) {
     setAutoFillBackground(true);
 }
 
+QAccessibleInterface* PanelWidget::account() { return accountOf(*this); }
+
 GroupBoxWidget::GroupBoxWidget(QWidget* parent, const std::string& title) : Widget(toQt(title), parent) {}
 
 // ---------------------------------------------------------------------------
@@ -489,6 +468,7 @@ GroupBoxWidget::GroupBoxWidget(QWidget* parent, const std::string& title) : Widg
 RadioGroupWidget::RadioGroupWidget(RadioGroup& owner, QWidget* parent, const std::string& title,
                                    const std::vector<std::string>& items)
     : Widget(toQt(title), parent), buttons_(new QButtonGroup(this)) {
+    setAutoFillBackground(true);
     buttons_->setExclusive(true);
     for (std::size_t i = 0; i < items.size(); ++i) {
         auto* button = new QRadioButton(toQt(items[i]), this);
@@ -502,7 +482,7 @@ RadioGroupWidget::RadioGroupWidget(RadioGroup& owner, QWidget* parent, const std
     layoutItems();
 }
 
-QWidget* RadioGroupWidget::itemWidget(int index) const {
+QAbstractButton* RadioGroupWidget::itemWidget(int index) const {
     return index >= 0 && index < static_cast<int>(items_.size()) ? items_[static_cast<std::size_t>(index)] : nullptr;
 }
 
@@ -518,11 +498,38 @@ void RadioGroupWidget::checkQuietly(int index) {
     }
 }
 
-void RadioGroupWidget::setItemSpacing(int indicatorGap, int letterSpacingPercent) {
-    for (QWidget* item : items_) {
-        setIndicatorGap(item, indicatorGap);
+void RadioGroupWidget::showEvent(QShowEvent* e) {
+    // By the first showing every control of the window exists, those laid
+    // over the group included, and the fonts are final.
+    if (!fitted_) {
+        fitted_ = true;
+        fitItems();
+    }
+    QGroupBox::showEvent(e);
+}
+
+void RadioGroupWidget::fitItems() {
+    if (parentWidget() == nullptr) return;
+    // Where each item's text must end: at the left edge of the first control
+    // made after the group (so lying over it) that covers the item's line.
+    const QObjectList& siblings = parentWidget()->children();
+    const qsizetype own = siblings.indexOf(this);
+    bool crowded = false;
+    for (QAbstractButton* item : items_) {
+        const QRect line(mapToParent(item->geometry().topLeft()), item->size());
+        int end = line.right() + 1;
+        for (qsizetype i = own + 1; i < siblings.size(); ++i) {
+            const auto* over = qobject_cast<const QWidget*>(siblings[i]);
+            if (over != nullptr && !over->isHidden() && over->geometry().intersects(line))
+                end = std::min(end, over->geometry().left());
+        }
+        crowded = crowded || line.left() + item->sizeHint().width() > end;
+    }
+    if (!crowded) return;
+    for (QAbstractButton* item : items_) {
+        setIndicatorGap(item, kTightIndicatorGap);
         QFont f = item->font();
-        f.setLetterSpacing(QFont::PercentageSpacing, letterSpacingPercent);
+        f.setLetterSpacing(QFont::PercentageSpacing, kTightLetterSpacingPercent);
         item->setFont(f);
     }
 }
@@ -565,10 +572,7 @@ ComboBoxWidget::ComboBoxWidget(ComboBox& owner, QWidget* parent, const std::vect
 
     field->setMaxLength(INT_MAX);  // as in an edit field, nothing typed or pasted is cut
     QComboBox::setCurrentIndex(-1);  // no entry selected, empty text
-    shown_ = field->text();
-    connect(field, &QLineEdit::textEdited, this, [this] { textWasEdited(); });
-    // After textEdited: keeps the text from before the next edit.
-    connect(field, &QLineEdit::textChanged, this, [this] { shown_ = lineEdit()->text(); });
+    connect(field, &QLineEdit::textEdited, this, [this] { report::edited(owner_); });
     connect(this, &QComboBox::activated, this, [this](int index) { report::picked(owner_, index); });
 }
 
@@ -578,12 +582,7 @@ void ComboBoxWidget::showQuietly(int index, const std::string& text) {
     if (lineEdit()->text() != shown) lineEdit()->setText(shown);
 }
 
-void ComboBoxWidget::textWasEdited() {
-    const QString now = lineEdit()->text();
-    if (now == shown_) return;  // an edit that left the text as it was
-    shown_ = now;
-    report::edited(owner_);
-}
+QAccessibleInterface* ComboBoxWidget::account() { return accountOf(*this); }
 
 // ---------------------------------------------------------------------------
 // SpeedButton

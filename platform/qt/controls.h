@@ -4,6 +4,7 @@
 // controls, reports the user's actions to it and gives it the behaviour the
 // windows rely on.
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
@@ -18,6 +19,7 @@
 #include "platform/back_end.h"
 #include "platform/qt/style.h"
 
+class QAccessibleInterface;
 class QButtonGroup;
 
 namespace plat::qt {
@@ -28,6 +30,14 @@ inline std::string fromQt(const QString& text) { return text.toStdString(); }
 // The widget that draws a control.
 QWidget* widget(const Control& control);
 QWidget* widget(ControlPeer& peer);
+
+// A widget of ours that a screen reader is told of in its own way, where Qt's
+// account of the Qt widget it is falls short.
+class Accountable {
+public:
+    virtual ~Accountable() = default;
+    virtual QAccessibleInterface* account() = 0;
+};
 
 // What every Qt peer does the same way, on the widget W it is.
 template <typename W, typename Peer>
@@ -48,24 +58,21 @@ public:
     void setHint(const std::string& hint) override;
     void setTextColour(Colour colour) override;
     void setUnderline(bool underline) override;
-    // Qt announces each new name to AT-SPI itself (a name-change event).
-    // The first name is given at once; a later one once the program is back
-    // in its event loop. One keystroke can rewrite a result more than once
-    // (a field that clears itself recalculates again): a screen reader then
-    // hears where it ended, once, or nothing when it ended where it began.
-    void setAccessibleName(const std::string& name) override;
+    // Qt announces each name it is given to AT-SPI itself (a name-change
+    // event), the first one too, which no screen reader has heard of yet; so
+    // a changed name waits for its announcement.
+    void setAccessibleName(const std::string& name) override { W::setAccessibleName(toQt(name)); }
+    void changeAccessibleName(const std::string&) override {}
+    void announceAccessibleName(const std::string& name) override { W::setAccessibleName(toQt(name)); }
     void setAccessibleDescription(const std::string& description) override {
         W::setAccessibleDescription(toQt(description));
     }
-
-private:
-    QString nextName_;
-    bool nameDue_ = false;
+    void* backEndObject() override { return static_cast<QWidget*>(this); }
 };
 
 // A top-level window. Closing the main window ends the program; closing any
 // other window only hides it.
-class FormWidget : public Widget<QWidget, FormPeer> {
+class FormWidget : public Widget<QWidget, FormPeer>, public Accountable {
 public:
     explicit FormWidget(Form::Frame frame);
     void setCaption(const std::string& caption) override;
@@ -78,22 +85,20 @@ public:
     void centreOverOnFirstShow(FormPeer* owner) override;
     void placeOnFirstShow(int x, int y) override;
     void setTabOrder(const std::vector<ControlPeer*>& order) override;
+    QAccessibleInterface* account() override;
 
 protected:
     void closeEvent(QCloseEvent* e) override;
     void showEvent(QShowEvent* e) override;
 
 private:
-    // Where the outer frame's top left corner goes on the first showing,
-    // given the frame's widths as far as they are known.
-    std::optional<QPoint> firstFramePosition(const QMargins& frame) const;
     void placeForFirstShow();
     void correctPlaceOnceFramed();
     Form::Frame frame_;
     bool isMain_ = false;
     bool shownBefore_ = false;
     QWidget* centreOver_ = nullptr;
-    std::optional<QPoint> firstPos_;
+    std::optional<QPoint> requestedCorner_;
 };
 
 class EditWidget : public Widget<QLineEdit, EditPeer> {
@@ -108,16 +113,20 @@ protected:
     void inputMethodEvent(QInputMethodEvent* e) override;
 
 private:
-    void textWasEdited();
     Edit& owner_;
-    QString last_;  // the text as last reported, or set
 };
 
-class StaticTextWidget : public Widget<QLabel, StaticTextPeer> {
+class StaticTextWidget : public Widget<QLabel, StaticTextPeer>, public Accountable {
 public:
     StaticTextWidget(StaticText& owner, QWidget* parent, const std::string& caption);
     std::string caption() const override { return fromQt(text()); }
-    void placeFitting(const Rect& r) override;
+    // Placed at the layout's corner and height, as wide as its caption. Our
+    // font runs a few per cent wider than the one the layout was drawn with
+    // on some long lines: such a caption sets its letters slightly closer,
+    // to keep within the width the layout gives it, so nothing beside it is
+    // overlapped or clipped.
+    void setGeometry(const Rect& r) override;
+    QAccessibleInterface* account() override;
     // A caption that runs something when clicked: a link.
     bool isClickable() const { return static_cast<bool>(owner_.onClick); }
     // What a click does, for a screen reader's action on the link.
@@ -139,10 +148,11 @@ public:
     void setGeometry(const Rect& r) override;
 };
 
-class PanelWidget : public Widget<QFrame, PanelPeer> {
+class PanelWidget : public Widget<QFrame, PanelPeer>, public Accountable {
 public:
     PanelWidget(QWidget* parent, bool loweredBevel);
     void setBackground(Colour colour) override;
+    QAccessibleInterface* account() override;
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -153,35 +163,39 @@ public:
     GroupBoxWidget(QWidget* parent, const std::string& title);
 };
 
+// Paints its whole rectangle, so that nothing made before it shows through
+// (the alternatives stacked over the option selector).
 class RadioGroupWidget : public Widget<QGroupBox, RadioGroupPeer> {
 public:
     RadioGroupWidget(RadioGroup& owner, QWidget* parent, const std::string& title,
                      const std::vector<std::string>& items);
     void checkQuietly(int index) override;
-    void setItemSpacing(int indicatorGap, int letterSpacingPercent) override;
-    void setOpaque(bool opaque) override { setAutoFillBackground(opaque); }
-    QWidget* itemWidget(int index) const;
+    QAbstractButton* itemWidget(int index) const;
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
     void changeEvent(QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
     void layoutItems();
+    // Items whose texts run into a control laid over the group take a
+    // tighter gap after the round button and slightly closer letters.
+    void fitItems();
+    bool fitted_ = false;
     QButtonGroup* buttons_;
-    std::vector<QWidget*> items_;
+    std::vector<QAbstractButton*> items_;
 };
 
-class ComboBoxWidget : public Widget<QComboBox, ComboBoxPeer> {
+class ComboBoxWidget : public Widget<QComboBox, ComboBoxPeer>, public Accountable {
 public:
     ComboBoxWidget(ComboBox& owner, QWidget* parent, const std::vector<std::string>& items);
     std::string text() const override { return fromQt(lineEdit()->text()); }
     void showQuietly(int index, const std::string& text) override;
+    QAccessibleInterface* account() override;
 
 private:
-    void textWasEdited();
     ComboBox& owner_;
-    QString shown_;  // the text field's text as it was before the edit being reported
 };
 
 class SpeedButtonWidget : public Widget<QToolButton, SpeedButtonPeer> {

@@ -10,12 +10,14 @@
 #include <QToolTip>
 #include <optional>
 
+#include "platform/controls.h"
+
 namespace plat::qt {
 
 namespace {
 
-constexpr int kHintDelayMs = 500;     // pointer at rest on a control before its hint shows
-constexpr int kHintDurationMs = 2500;  // how long the hint stays on screen
+// Marks the style as ours, to tell it from one installed over it.
+constexpr const char* kProgramStyleProperty = "plat_programStyle";
 
 // The look the layouts were drawn for, on every desktop: titles in the frame
 // line, etched frames, sunken fields, one button-face background. Qt's own
@@ -25,7 +27,9 @@ constexpr int kHintDurationMs = 2500;  // how long the hint stays on screen
 // option selector stay clear of each other's frames.
 class ProgramStyle : public QProxyStyle {
 public:
-    ProgramStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Windows"))) {}
+    ProgramStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Windows"))) {
+        setProperty(kProgramStyleProperty, true);
+    }
 
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* returnData) const override {
@@ -80,7 +84,7 @@ std::optional<QFont>& programFontSetting() {
 }  // namespace
 
 void installStyle(QApplication& app) {
-    if (dynamic_cast<ProgramStyle*>(app.style()) != nullptr) return;
+    if (app.style() != nullptr && app.style()->property(kProgramStyleProperty).toBool()) return;
     QApplication::setStyle(new ProgramStyle);
 }
 
@@ -97,7 +101,6 @@ QFont toQt(const Font& font) {
     if (font.pixelSize > 0) f.setPixelSize(font.pixelSize);
     f.setBold(font.bold);
     f.setUnderline(font.underline);
-    if (font.letterSpacingPercent != 100) f.setLetterSpacing(QFont::PercentageSpacing, font.letterSpacingPercent);
     return f;
 }
 

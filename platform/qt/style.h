@@ -31,7 +31,7 @@ void applyProgramFont(const Font& font);
 // The program's font as set, or the application's until one is set.
 QFont programFont();
 
-// Hint shown as a tooltip (500 ms to appear, 2500 ms on screen).
+// Hint shown as a tooltip, after kHintDelayMs and for kHintDurationMs.
 void setHint(QWidget* w, const std::string& hint);
 // The gap between a radio button's round button and its text, in pixels.
 void setIndicatorGap(QWidget* w, int pixels);

@@ -48,8 +48,8 @@ void openUrlWithQt(const std::string& url) {
 
 QLineEdit* textField(Control& field) {
     QWidget* w = widget(field);
-    if (auto* list = dynamic_cast<QComboBox*>(w)) return list->lineEdit();
-    return dynamic_cast<QLineEdit*>(w);
+    if (auto* list = qobject_cast<QComboBox*>(w)) return list->lineEdit();
+    return qobject_cast<QLineEdit*>(w);
 }
 
 void sendKey(QWidget* w, int key, Qt::KeyboardModifiers mods, const QString& text) {
@@ -107,18 +107,18 @@ public:
         edit->insert(toQt(text));  // what a paste does
     }
     void clickItem(RadioGroup& group, int index) override {
-        if (auto* item = dynamic_cast<QAbstractButton*>(dynamic_cast<RadioGroupWidget&>(group.peer()).itemWidget(index)))
-            item->click();
+        // A radio group's widget is always the RadioGroupWidget made for it.
+        if (QAbstractButton* item = static_cast<RadioGroupWidget*>(widget(group))->itemWidget(index)) item->click();
     }
     void pickEntry(ComboBox& list, int index) override {
-        auto* box = dynamic_cast<QComboBox*>(widget(list));
+        auto* box = qobject_cast<QComboBox*>(widget(list));
         // What the drop-down does when an entry is clicked.
         box->setCurrentIndex(index);
         emit box->activated(index);
     }
     void click(Control& control) override {
         QWidget* w = widget(control);
-        if (auto* button = dynamic_cast<QAbstractButton*>(w))
+        if (auto* button = qobject_cast<QAbstractButton*>(w))
             button->click();
         else
             clickWithMouse(w);
@@ -182,8 +182,8 @@ public:
     }
     void setProgramFont(const Font& font) override { applyProgramFont(font); }
     SystemServices services() override { return qt::services(); }
-    std::string lowercase(std::string_view text) override {
-        return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).toLower().toStdString();
+    void post(std::function<void()> job) override {
+        QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(job), Qt::QueuedConnection);
     }
     Input& input() override { return input_; }
 

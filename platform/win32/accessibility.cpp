@@ -12,17 +12,14 @@ namespace plat::win32 {
 namespace {
 
 constexpr UINT_PTR kSubclassId = 2;
-// What a window posts itself: follow the link, announce the name.
+// What a window posts itself: follow the link.
 constexpr UINT kFollowLink = WM_APP;
-constexpr UINT kAnnounceName = WM_APP + 1;
 // Where the window keeps its texts.
 constexpr const wchar_t* kTextsProperty = L"VatrelAccessibleTexts";
 
 struct Texts {
     std::wstring name;
     std::wstring description;
-    std::wstring announced;  // the name screen readers were last told of
-    bool announcing = false;
     std::function<bool()> isLink;
     std::function<void()> follow;
 
@@ -210,15 +207,6 @@ LRESULT CALLBACK answerForScreenReaders(HWND hwnd, UINT message, WPARAM wParam, 
     case kFollowLink:
         if (const Texts* texts = textsOf(hwnd); texts != nullptr && texts->link() && texts->follow) texts->follow();
         return 0;
-    case kAnnounceName:
-        if (Texts* texts = textsOf(hwnd)) {
-            texts->announcing = false;
-            if (texts->name != texts->announced) {
-                texts->announced = texts->name;
-                NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, hwnd, OBJID_CLIENT, CHILDID_SELF);
-            }
-        }
-        return 0;
     case WM_NCDESTROY:
         RemoveWindowSubclass(hwnd, answerForScreenReaders, kSubclassId);
         delete static_cast<Texts*>(RemovePropW(hwnd, kTextsProperty));
@@ -246,11 +234,7 @@ Texts* textsMadeFor(HWND hwnd)
 
 void nameForScreenReaders(HWND hwnd, const std::wstring& name)
 {
-    const bool first = textsOf(hwnd) == nullptr;
-    if (Texts* texts = textsMadeFor(hwnd)) {
-        texts->name = name;
-        if (first) texts->announced = name;  // the name it starts with is no news
-    }
+    if (Texts* texts = textsMadeFor(hwnd)) texts->name = name;
 }
 
 void describeForScreenReaders(HWND hwnd, const std::wstring& description)
@@ -260,9 +244,9 @@ void describeForScreenReaders(HWND hwnd, const std::wstring& description)
 
 void announceNameChange(HWND hwnd)
 {
-    Texts* texts = textsOf(hwnd);
-    if (texts == nullptr || texts->announcing) return;
-    texts->announcing = PostMessageW(hwnd, kAnnounceName, 0, 0) != FALSE;
+    // The system announces a new window text for the window object, not for
+    // the control's own (client) object, whose name this is.
+    NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, hwnd, OBJID_CLIENT, CHILDID_SELF);
 }
 
 void linkForScreenReaders(HWND hwnd, std::function<bool()> isLink, std::function<void()> follow)

@@ -18,10 +18,7 @@ namespace plat::win32 {
 void nameForScreenReaders(HWND hwnd, const std::wstring& name);
 void describeForScreenReaders(HWND hwnd, const std::wstring& description);
 
-// Tells screen readers that hwnd's name changed, once the event being
-// handled is over, and only if the name it has then differs from the one they
-// were last told of: a keystroke that recalculates twice announces each result
-// it changed once.
+// Tells screen readers that hwnd's name changed.
 void announceNameChange(HWND hwnd);
 
 // Makes hwnd, a caption, a link while isLink says so: a screen reader hears

@@ -5,9 +5,9 @@
 #include <vssym32.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <stdexcept>
 
+#include "platform/bevel.h"
 #include "platform/win32/accessibility.h"
 #include "platform/win32/internal.h"
 #include "platform/win32/controls.h"
@@ -30,18 +30,15 @@ SIZE captionSize(const Node& node, const std::wstring& caption, bool bold, bool 
     return {MulDiv(s.cx, 96, node.dpi()), MulDiv(s.cy, 96, node.dpi())};
 }
 
-// The lowered bevel: dark at the top and left, light at the bottom and
-// right. Where the light edge would hardly differ from the background (white
-// on a pale colour), it takes the tone between the two, so that the box
-// reads as closed on all four sides.
+Colour colourOf(COLORREF c) { return {GetRValue(c), GetGValue(c), GetBValue(c)}; }
+
+// The lowered bevel, in the colours loweredBevel gives for the background.
 void drawLoweredBevel(HDC dc, const RECT& r, COLORREF background)
 {
-    const COLORREF dark = GetSysColor(COLOR_BTNSHADOW);
-    COLORREF light = GetSysColor(COLOR_BTNHIGHLIGHT);
-    auto grey = [](COLORREF c) { return (299 * GetRValue(c) + 587 * GetGValue(c) + 114 * GetBValue(c)) / 1000; };
-    if (std::abs(grey(light) - grey(background)) < 40)
-        light = RGB((GetRValue(light) + GetRValue(dark)) / 2, (GetGValue(light) + GetGValue(dark)) / 2,
-                    (GetBValue(light) + GetBValue(dark)) / 2);
+    const BevelEdges edges = loweredBevel(colourOf(background), colourOf(GetSysColor(COLOR_BTNHIGHLIGHT)),
+                                          colourOf(GetSysColor(COLOR_BTNSHADOW)));
+    const COLORREF dark = colorRef(edges.topLeft);
+    const COLORREF light = colorRef(edges.bottomRight);
     auto line = [dc](COLORREF c, int x0, int y0, int x1, int y1) {
         HPEN pen = CreatePen(PS_SOLID, 1, c);
         HGDIOBJ old = SelectObject(dc, pen);
@@ -89,6 +86,17 @@ int Node::dpi() const
 int Node::scaled(int layoutPixels) const { return MulDiv(layoutPixels, dpi(), 96); }
 
 std::optional<LRESULT> Node::handle(UINT, WPARAM, LPARAM) { return std::nullopt; }
+
+void Node::focusFromKeyboard()
+{
+    if (HWND target = focusTarget()) SetFocus(target);
+}
+
+HWND Node::hintWindow()
+{
+    Node* parent = parentNode();
+    return parent != nullptr ? parent->hintWindow() : nullptr;
+}
 
 namespace {
 
@@ -231,8 +239,12 @@ template <typename Peer>
 void Window<Peer>::setAccessibleName(const std::string& name)
 {
     nameForScreenReaders(hwnd(), wide(name));
-    // The system announces a new window text for the window object, not for
-    // the control's own (client) object, whose name this is.
+}
+
+template <typename Peer>
+void Window<Peer>::announceAccessibleName(const std::string&)
+{
+    // The name is already the one a screen reader gets when it asks.
     announceNameChange(hwnd());
 }
 
@@ -246,8 +258,8 @@ void Window<Peer>::setAccessibleDescription(const std::string& description)
 template <typename Peer>
 void Window<Peer>::setHint(const std::string& hint)
 {
-    auto* form = dynamic_cast<FormWindow*>(Node::of(GetAncestor(hwnd(), GA_ROOT)));
-    if (form == nullptr) return;
+    const HWND hints = hintWindow();
+    if (hints == nullptr) return;
     std::wstring text = wide(hint);
     // The control and the windows inside it (a radio group's items, the
     // list's field) all show the hint.
@@ -258,11 +270,11 @@ void Window<Peer>::setHint(const std::string& hint)
         TOOLINFOW tool{};
         tool.cbSize = sizeof tool;
         tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-        tool.hwnd = form->hwnd();
+        tool.hwnd = GetAncestor(hwnd(), GA_ROOT);
         tool.uId = reinterpret_cast<UINT_PTR>(target);
         tool.lpszText = text.data();
-        SendMessageW(form->hintWindow(), TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
-        if (!text.empty()) SendMessageW(form->hintWindow(), TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+        SendMessageW(hints, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+        if (!text.empty()) SendMessageW(hints, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
     }
 }
 
@@ -331,16 +343,18 @@ void EditWindow::setTextQuietly(const std::string& text)
     quiet_ = true;
     SetWindowTextW(hwnd(), wide(text).c_str());
     quiet_ = false;
-    last_ = this->text();
 }
 
 void EditWindow::notified(WORD code)
 {
-    if (code != EN_CHANGE || quiet_) return;
-    std::string now = text();
-    if (now == last_) return;  // an edit that left the text as it was
-    last_ = std::move(now);
-    report::edited(owner_);
+    if (code == EN_CHANGE && !quiet_) report::edited(owner_);
+}
+
+void EditWindow::focusFromKeyboard()
+{
+    // A field entered from the keyboard has its whole text selected.
+    SetFocus(hwnd());
+    SendMessageW(hwnd(), EM_SETSEL, 0, -1);
 }
 
 std::optional<LRESULT> EditWindow::colours(HDC) { return std::nullopt; }
@@ -400,8 +414,6 @@ StaticTextWindow::StaticTextWindow(StaticText& owner, Node& parent, const std::s
     linkForScreenReaders(
         hwnd(), [this] { return static_cast<bool>(owner_.onClick); }, [this] { report::clicked(owner_); });
 }
-
-void StaticTextWindow::placeFitting(const Rect& r) { setGeometry(r); }
 
 void StaticTextWindow::applyLayout()
 {
@@ -599,6 +611,34 @@ HWND RadioGroupWindow::item(int index) const
     return index >= 0 && index < count() ? items_[static_cast<std::size_t>(index)] : nullptr;
 }
 
+HWND RadioGroupWindow::focusTarget() const
+{
+    HWND first = nullptr;
+    for (HWND item : items_) {
+        if (!IsWindowVisible(item) || !IsWindowEnabled(item)) continue;
+        if (SendMessageW(item, BM_GETCHECK, 0, 0) == BST_CHECKED) return item;
+        if (first == nullptr) first = item;
+    }
+    return first;
+}
+
+bool RadioGroupWindow::arrowPressed(HWND, WPARAM key)
+{
+    if (key != VK_UP && key != VK_DOWN && key != VK_LEFT && key != VK_RIGHT) return false;
+    const int n = count();
+    const int at = focusedItem();
+    const int step = key == VK_UP || key == VK_LEFT ? -1 : 1;
+    for (int k = 1; k < n; ++k) {
+        HWND next = item(((at + k * step) % n + n) % n);
+        if (IsWindowVisible(next) && IsWindowEnabled(next)) {
+            SetFocus(next);
+            SendMessageW(next, BM_CLICK, 0, 0);
+            break;
+        }
+    }
+    return true;
+}
+
 int RadioGroupWindow::focusedItem() const
 {
     const HWND focus = GetFocus();
@@ -624,7 +664,7 @@ ComboBoxWindow::ComboBoxWindow(ComboBox& owner, Node& parent, const std::vector<
 
 std::string ComboBoxWindow::text() const { return narrow(windowText(hwnd())); }
 
-HWND ComboBoxWindow::field() const
+HWND ComboBoxWindow::textField() const
 {
     COMBOBOXINFO info{};
     info.cbSize = sizeof info;
@@ -635,13 +675,19 @@ void ComboBoxWindow::setAccessibleName(const std::string& name)
 {
     Window::setAccessibleName(name);
     // The focus sits in the list's own field: it answers to the same texts.
-    if (HWND f = field()) nameForScreenReaders(f, wide(name));
+    if (HWND f = textField()) nameForScreenReaders(f, wide(name));
 }
 
 void ComboBoxWindow::setAccessibleDescription(const std::string& description)
 {
     Window::setAccessibleDescription(description);
-    if (HWND f = field()) describeForScreenReaders(f, wide(description));
+    if (HWND f = textField()) describeForScreenReaders(f, wide(description));
+}
+
+void ComboBoxWindow::focusFromKeyboard()
+{
+    SetFocus(hwnd());
+    SendMessageW(hwnd(), CB_SETEDITSEL, 0, MAKELPARAM(0, -1));
 }
 
 void ComboBoxWindow::showQuietly(int index, const std::string& text)
@@ -650,8 +696,6 @@ void ComboBoxWindow::showQuietly(int index, const std::string& text)
     SendMessageW(hwnd(), CB_SETCURSEL, static_cast<WPARAM>(index), 0);
     SetWindowTextW(hwnd(), wide(text).c_str());
     quiet_ = false;
-    shownIndex_ = index;
-    shownText_ = text;
 }
 
 void ComboBoxWindow::notified(WORD code)
@@ -660,8 +704,6 @@ void ComboBoxWindow::notified(WORD code)
     const auto selected = static_cast<int>(SendMessageW(hwnd(), CB_GETCURSEL, 0, 0));
     switch (code) {
     case CBN_EDITCHANGE:
-        shownIndex_ = -1;
-        shownText_ = text();
         report::edited(owner_);
         break;
     case CBN_SELCHANGE:
@@ -674,8 +716,7 @@ void ComboBoxWindow::notified(WORD code)
         if (selected >= 0) report::picked(owner_, selected);
         break;
     case CBN_SELENDCANCEL:
-        // The list closed on nothing: what was shown before it opened comes back.
-        showQuietly(shownIndex_, shownText_);
+        report::closedOnNothing(owner_);
         break;
     default:
         break;

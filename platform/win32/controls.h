@@ -42,6 +42,20 @@ public:
     // How the parent colours this control (WM_CTLCOLORSTATIC, WM_CTLCOLORBTN);
     // nothing leaves it to the system.
     virtual std::optional<LRESULT> colours(HDC dc);
+    // The window that takes the focus when the user tabs to this control,
+    // or nullptr when none can; and what coming to it from the keyboard does.
+    virtual HWND focusTarget() const { return hwnd_; }
+    virtual void focusFromKeyboard();
+    // Tab or Shift+Tab pressed in a window inside this one (a form): whether
+    // it moved the focus.
+    virtual bool tabbed(bool /*backwards*/) { return false; }
+    // An arrow key pressed on focus, a window inside this one (a radio
+    // group's item): whether this window took the key.
+    virtual bool arrowPressed(HWND /*focus*/, WPARAM /*key*/) { return false; }
+    // The window that types the control's text (a list's own field).
+    virtual HWND textField() const { return hwnd_; }
+    // The hint window of the form this window is on.
+    virtual HWND hintWindow();
     // The brush this window's background is painted with; children drawn on
     // it take it too.
     virtual HBRUSH background() const;
@@ -80,8 +94,8 @@ void orderForReading(HWND parent);
 
 LRESULT CALLBACK containerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
-// The node a back-end peer is.
-inline Node& nodeOf(ControlPeer& peer) { return dynamic_cast<Node&>(peer); }
+// The node a back-end peer is: every peer of this back end is a Window<Peer>.
+inline Node& nodeOf(ControlPeer& peer) { return *static_cast<Node*>(peer.backEndObject()); }
 
 // What every peer does the same way, on the native window it is.
 template <typename Peer>
@@ -111,7 +125,10 @@ public:
         applyFont();
     }
     void setAccessibleName(const std::string& name) override;
+    void changeAccessibleName(const std::string& name) override { setAccessibleName(name); }
+    void announceAccessibleName(const std::string& name) override;
     void setAccessibleDescription(const std::string& description) override;
+    void* backEndObject() override { return static_cast<Node*>(this); }
 
 protected:
     std::string name_;
@@ -144,13 +161,13 @@ public:
     void setTabOrder(const std::vector<ControlPeer*>& order) override;
     std::optional<LRESULT> handle(UINT message, WPARAM wParam, LPARAM lParam) override;
     void applyLayout() override;
-
-    bool isMain() const { return isMain_; }
     // Moves the focus to the next (or previous) control of the tab order
     // that can take it, from the one that has it.
-    void moveFocus(bool backwards);
+    bool tabbed(bool backwards) override;
     // The hint window of this form, made when the first hint is set.
-    HWND hintWindow();
+    HWND hintWindow() override;
+
+    bool isMain() const { return isMain_; }
 
 private:
     void showFirstTime(int showCommand);
@@ -166,7 +183,7 @@ private:
     int clientWidth_ = 0;
     int clientHeight_ = 0;
     FormWindow* centreOver_ = nullptr;
-    std::optional<POINT> firstPos_;
+    std::optional<POINT> requestedCorner_;
     std::vector<Node*> tabOrder_;
     HWND savedFocus_ = nullptr;
     HWND hints_ = nullptr;
@@ -179,12 +196,12 @@ public:
     void setTextQuietly(const std::string& text) override;
     void notified(WORD code) override;
     std::optional<LRESULT> colours(HDC dc) override;
+    void focusFromKeyboard() override;
 
 private:
     static LRESULT CALLBACK keyboardProc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
     LRESULT typed(WPARAM unit, LPARAM lParam);
     Edit& owner_;
-    std::string last_;       // the text as last reported, or set
     bool quiet_ = false;     // set by code: no change to report
     wchar_t highSurrogate_ = 0;
 };
@@ -193,7 +210,6 @@ class StaticTextWindow : public Window<StaticTextPeer> {
 public:
     StaticTextWindow(StaticText& owner, Node& parent, const std::string& caption);
     std::string caption() const override { return caption_; }
-    void placeFitting(const Rect& r) override;
     void notified(WORD code) override;
     void applyLayout() override;
 
@@ -253,11 +269,11 @@ class RadioGroupWindow : public Framed<RadioGroupPeer> {
 public:
     RadioGroupWindow(RadioGroup& owner, Node& parent, const std::string& title, const std::vector<std::string>& items);
     void checkQuietly(int index) override;
-    // The letters of the desktop's own font are the ones the layout was drawn
-    // for: nothing to adjust.
-    void setItemSpacing(int, int) override {}
-    void setOpaque(bool) override {}
     void setEnabled(bool enabled) override;
+    // Its checked item, or the first usable one.
+    HWND focusTarget() const override;
+    // The arrow keys move through the items and check the one they reach.
+    bool arrowPressed(HWND focus, WPARAM key) override;
     void applyLayout() override;
     void itemNotified(HWND item, WORD code) override;
     HWND item(int index) const;
@@ -279,13 +295,12 @@ public:
     void applyLayout() override;
     void setAccessibleName(const std::string& name) override;
     void setAccessibleDescription(const std::string& description) override;
+    void focusFromKeyboard() override;
     // The text field inside the list.
-    HWND field() const;
+    HWND textField() const override;
 
 private:
     ComboBox& owner_;
-    int shownIndex_ = -1;
-    std::string shownText_;
     bool quiet_ = false;
     int entries_;
 };

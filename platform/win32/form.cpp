@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/placement.h"
 #include "platform/win32/internal.h"
 #include "platform/win32/controls.h"
 #include "platform/win32/text.h"
@@ -17,38 +18,7 @@ constexpr DWORD kMainStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
 constexpr DWORD kDialogStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
 constexpr DWORD kDialogExStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;
 
-// Hints wait half a second for the pointer to rest and stay 2.5 s.
-constexpr int kHintDelayMs = 500;
-constexpr int kHintShownMs = 2500;
-
 bool reachable(HWND w) { return IsWindowVisible(w) && IsWindowEnabled(w); }
-
-// The window inside node that takes the focus when the user tabs to it: a
-// radio group's checked item (or its first usable one), otherwise the
-// control itself.
-HWND focusTarget(Node& node)
-{
-    auto* group = dynamic_cast<RadioGroupWindow*>(&node);
-    if (group == nullptr) return node.hwnd();
-    HWND first = nullptr;
-    for (int i = 0; i < group->count(); ++i) {
-        HWND item = group->item(i);
-        if (!reachable(item)) continue;
-        if (SendMessageW(item, BM_GETCHECK, 0, 0) == BST_CHECKED) return item;
-        if (first == nullptr) first = item;
-    }
-    return first;
-}
-
-void focusControl(Node& node)
-{
-    HWND target = focusTarget(node);
-    if (target == nullptr) return;
-    SetFocus(target);
-    // A field entered from the keyboard has its whole text selected.
-    if (dynamic_cast<EditWindow*>(&node) != nullptr) SendMessageW(target, EM_SETSEL, 0, -1);
-    if (auto* list = dynamic_cast<ComboBoxWindow*>(&node)) SendMessageW(list->hwnd(), CB_SETEDITSEL, 0, MAKELPARAM(0, -1));
-}
 
 bool canTakeFocus(Node& node)
 {
@@ -56,7 +26,13 @@ bool canTakeFocus(Node& node)
         if (!IsWindowEnabled(w) && (GetWindowLongW(w, GWL_STYLE) & WS_CHILD) != 0) return false;
         if ((GetWindowLongW(w, GWL_STYLE) & WS_CHILD) == 0) break;
     }
-    return IsWindowVisible(node.hwnd()) && focusTarget(node) != nullptr;
+    return IsWindowVisible(node.hwnd()) && node.focusTarget() != nullptr;
+}
+
+Rect inLayoutPixels(const RECT& r, int dpi)
+{
+    return {MulDiv(r.left, 96, dpi), MulDiv(r.top, 96, dpi), MulDiv(r.right - r.left, 96, dpi),
+            MulDiv(r.bottom - r.top, 96, dpi)};
 }
 
 }  // namespace
@@ -123,34 +99,47 @@ void FormWindow::showModeless()
 
 void FormWindow::close() { SendMessageW(hwnd(), WM_CLOSE, 0, 0); }
 
-void FormWindow::centreOverOnFirstShow(FormPeer* owner) { centreOver_ = dynamic_cast<FormWindow*>(owner); }
+void FormWindow::centreOverOnFirstShow(FormPeer* owner)
+{
+    // A form's peer is always the FormWindow this back end made for it.
+    centreOver_ = owner != nullptr ? static_cast<FormWindow*>(&nodeOf(*owner)) : nullptr;
+}
 
-void FormWindow::placeOnFirstShow(int x, int y) { firstPos_ = POINT{x, y}; }
+void FormWindow::placeOnFirstShow(int x, int y) { requestedCorner_ = POINT{x, y}; }
 
 void FormWindow::placeForFirstShow()
 {
-    RECT own;
-    GetWindowRect(hwnd(), &own);
-    const int width = own.right - own.left;
-    const int height = own.bottom - own.top;
+    RECT outer;
+    GetWindowRect(hwnd(), &outer);
+    RECT client;
+    GetClientRect(hwnd(), &client);
+    POINT clientCorner{0, 0};
+    ClientToScreen(hwnd(), &clientCorner);
     MONITORINFO monitor{};
     monitor.cbSize = sizeof monitor;
     GetMonitorInfoW(MonitorFromWindow(centreOver_ != nullptr ? centreOver_->hwnd() : hwnd(), MONITOR_DEFAULTTOPRIMARY),
                     &monitor);
-    const RECT& work = monitor.rcWork;
-    POINT corner;
-    if (firstPos_) {
-        corner = {work.left + scaled(firstPos_->x), work.top + scaled(firstPos_->y)};
-    } else {
-        RECT area = work;
-        if (centreOver_ != nullptr) GetWindowRect(centreOver_->hwnd(), &area);
-        else if (!isMain_) return;  // where the system puts it
-        corner = {area.left + (area.right - area.left - width) / 2, area.top + (area.bottom - area.top - height) / 2};
+    // Everything in layout pixels but the frame's widths, which stay the
+    // screen's own.
+    const int d = dpi();
+    FirstPlacement asked;
+    asked.workArea = inLayoutPixels(monitor.rcWork, d);
+    asked.frame = {clientCorner.x - outer.left, clientCorner.y - outer.top,
+                   outer.right - clientCorner.x - client.right, outer.bottom - clientCorner.y - client.bottom};
+    asked.scale = d / 96.0;
+    asked.clientWidth = MulDiv(client.right, 96, d);
+    asked.clientHeight = MulDiv(client.bottom, 96, d);
+    if (centreOver_ != nullptr) {
+        RECT owner;
+        GetWindowRect(centreOver_->hwnd(), &owner);
+        asked.owner = inLayoutPixels(owner, d);
     }
-    // Never beyond the work area's top or left edge.
-    corner.x = std::max(corner.x, work.left);
-    corner.y = std::max(corner.y, work.top);
-    SetWindowPos(hwnd(), nullptr, corner.x, corner.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    if (requestedCorner_) asked.requested = Point{requestedCorner_->x, requestedCorner_->y};
+    asked.isMain = isMain_;
+    const std::optional<Placement> placed = firstPlacement(asked);
+    if (!placed) return;  // where the system puts it
+    SetWindowPos(hwnd(), nullptr, scaled(placed->frame.x), scaled(placed->frame.y), 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void FormWindow::setTabOrder(const std::vector<ControlPeer*>& order)
@@ -159,10 +148,10 @@ void FormWindow::setTabOrder(const std::vector<ControlPeer*>& order)
     for (ControlPeer* peer : order) tabOrder_.push_back(&nodeOf(*peer));
 }
 
-void FormWindow::moveFocus(bool backwards)
+bool FormWindow::tabbed(bool backwards)
 {
     const int n = static_cast<int>(tabOrder_.size());
-    if (n == 0) return;
+    if (n == 0) return true;
     const HWND focus = GetFocus();
     int at = -1;
     for (int i = 0; i < n; ++i) {
@@ -173,17 +162,18 @@ void FormWindow::moveFocus(bool backwards)
         const int i = at < 0 ? (backwards ? n - step : step - 1) : ((at + (backwards ? -step : step)) % n + n) % n;
         Node& next = *tabOrder_[static_cast<std::size_t>(i)];
         if (canTakeFocus(next)) {
-            focusControl(next);
-            return;
+            next.focusFromKeyboard();
+            return true;
         }
     }
+    return true;
 }
 
 void FormWindow::focusFirstControl()
 {
     for (Node* node : tabOrder_) {
         if (canTakeFocus(*node)) {
-            focusControl(*node);
+            node->focusFromKeyboard();
             return;
         }
     }
@@ -203,7 +193,7 @@ HWND FormWindow::hintWindow()
         hints_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, 0, 0,
                                  0, 0, hwnd(), nullptr, programInstance(), nullptr);
         SendMessageW(hints_, TTM_SETDELAYTIME, TTDT_INITIAL, kHintDelayMs);
-        SendMessageW(hints_, TTM_SETDELAYTIME, TTDT_AUTOPOP, kHintShownMs);
+        SendMessageW(hints_, TTM_SETDELAYTIME, TTDT_AUTOPOP, kHintDurationMs);
         SendMessageW(hints_, WM_SETFONT, reinterpret_cast<WPARAM>(programFont(dpi(), false, false)), FALSE);
     }
     return hints_;

@@ -5,7 +5,9 @@
 #include <shlwapi.h>
 #include <uxtheme.h>
 
+#include <deque>
 #include <map>
+#include <stdexcept>
 #include <tuple>
 
 #include "platform/back_end.h"
@@ -19,6 +21,8 @@ namespace {
 
 struct State {
     HINSTANCE instance = nullptr;
+    HWND jobs = nullptr;                        // a message-only window that runs posted jobs
+    std::deque<std::function<void()>> posted;  // in the order posted
     int showCommand = SW_SHOWDEFAULT;
     Font font{"MS Sans Serif", 11};
     std::map<std::tuple<int, bool, bool>, HFONT> fonts;
@@ -44,6 +48,46 @@ void registerClass(const wchar_t* name, HICON icon, HICON smallIcon)
     c.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     c.lpszClassName = name;
     RegisterClassExW(&c);
+}
+
+// ---------------------------------------------------------------------------
+// Jobs run once the current event is over
+
+constexpr const wchar_t* kJobsClass = L"VatrelJobs";
+constexpr UINT kRunJob = WM_APP;
+
+LRESULT CALLBACK jobsProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message != kRunJob) return DefWindowProcW(hwnd, message, wParam, lParam);
+    // One message per job: a modal loop (the error box's) that runs some of
+    // them leaves the rest queued behind its own messages, in order.
+    if (state().posted.empty()) return 0;
+    std::function<void()> job = std::move(state().posted.front());
+    state().posted.pop_front();
+    dispatch(job);  // no exception may leave a window procedure
+    return 0;
+}
+
+void postJob(std::function<void()> job)
+{
+    if (state().jobs == nullptr) {
+        WNDCLASSEXW c{};
+        c.cbSize = sizeof c;
+        c.lpfnWndProc = jobsProc;
+        c.hInstance = state().instance;
+        c.lpszClassName = kJobsClass;
+        RegisterClassExW(&c);
+        // Posted to a window, not to the thread: a modal loop drops the
+        // thread's own messages.
+        state().jobs = CreateWindowExW(0, kJobsClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, state().instance,
+                                       nullptr);
+        if (state().jobs == nullptr) throw std::runtime_error("the system could not create a window");
+    }
+    state().posted.push_back(std::move(job));
+    if (!PostMessageW(state().jobs, kRunJob, 0, 0)) {
+        state().posted.pop_back();
+        throw std::runtime_error("the system could not post a message");
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -96,46 +140,21 @@ void openUrl(const std::string& url)
 // ---------------------------------------------------------------------------
 // The keyboard between the controls
 
-RadioGroupWindow* radioGroupOf(HWND focus)
-{
-    return focus != nullptr ? dynamic_cast<RadioGroupWindow*>(Node::of(GetParent(focus))) : nullptr;
-}
-
-// The arrow keys move through a radio group's items and check the one they
-// reach, as in any dialog.
-bool movedInRadioGroup(WPARAM key)
-{
-    if (key != VK_UP && key != VK_DOWN && key != VK_LEFT && key != VK_RIGHT) return false;
-    RadioGroupWindow* group = radioGroupOf(GetFocus());
-    if (group == nullptr) return false;
-    const int n = group->count();
-    const int at = group->focusedItem();
-    const int step = key == VK_UP || key == VK_LEFT ? -1 : 1;
-    for (int k = 1; k < n; ++k) {
-        HWND next = group->item(((at + k * step) % n + n) % n);
-        if (IsWindowVisible(next) && IsWindowEnabled(next)) {
-            SetFocus(next);
-            SendMessageW(next, BM_CLICK, 0, 0);
-            break;
-        }
-    }
-    return true;
-}
-
 // Tab and the arrow keys, which a plain window leaves to its dialog: our
-// forms follow the layout's tab order across panels and frames.
+// forms follow the layout's tab order across panels and frames, and the
+// arrow keys move through a radio group's items and check the one they
+// reach, as in any dialog.
 bool navigated(const MSG& m)
 {
     if (m.message != WM_KEYDOWN) return false;
-    auto* form = dynamic_cast<FormWindow*>(Node::of(GetAncestor(m.hwnd, GA_ROOT)));
-    if (form == nullptr) return false;
-    const bool ctrl = GetKeyState(VK_CONTROL) < 0;
-    const bool alt = GetKeyState(VK_MENU) < 0;
-    if (m.wParam == VK_TAB && !ctrl && !alt) {
-        form->moveFocus(GetKeyState(VK_SHIFT) < 0);
-        return true;
+    if (GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0) return false;
+    if (m.wParam == VK_TAB) {
+        Node* form = Node::of(GetAncestor(m.hwnd, GA_ROOT));
+        return form != nullptr && form->tabbed(GetKeyState(VK_SHIFT) < 0);
     }
-    return !ctrl && !alt && movedInRadioGroup(m.wParam);
+    const HWND focus = GetFocus();
+    Node* around = focus != nullptr ? Node::of(GetParent(focus)) : nullptr;
+    return around != nullptr && around->arrowPressed(focus, m.wParam);
 }
 
 void deliver(MSG& m)
@@ -148,12 +167,7 @@ void deliver(MSG& m)
 // ---------------------------------------------------------------------------
 // Input as the keyboard and mouse deliver it
 
-HWND textField(Control& field)
-{
-    Node& node = nodeOf(field.peer());
-    if (auto* list = dynamic_cast<ComboBoxWindow*>(&node)) return list->field();
-    return node.hwnd();
-}
+HWND textField(Control& field) { return nodeOf(field.peer()).textField(); }
 
 void caretToEnd(HWND field)
 {
@@ -210,16 +224,18 @@ public:
     }
     void clickItem(RadioGroup& group, int index) override
     {
-        if (HWND item = dynamic_cast<RadioGroupWindow&>(group.peer()).item(index)) SendMessageW(item, BM_CLICK, 0, 0);
+        // A radio group's peer is always the RadioGroupWindow made for it.
+        if (HWND item = static_cast<RadioGroupWindow&>(nodeOf(group.peer())).item(index))
+            SendMessageW(item, BM_CLICK, 0, 0);
     }
     void pickEntry(ComboBox& list, int index) override
     {
         // What the open list does when an entry is clicked: selects it, then
         // tells the list's parent that the choice is made.
-        auto& box = dynamic_cast<ComboBoxWindow&>(list.peer());
-        SendMessageW(box.hwnd(), CB_SETCURSEL, static_cast<WPARAM>(index), 0);
-        SendMessageW(GetParent(box.hwnd()), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(box.hwnd()), CBN_SELENDOK),
-                     reinterpret_cast<LPARAM>(box.hwnd()));
+        const HWND box = nodeOf(list.peer()).hwnd();
+        SendMessageW(box, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+        SendMessageW(GetParent(box), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(box), CBN_SELENDOK),
+                     reinterpret_cast<LPARAM>(box));
     }
     void click(Control& control) override
     {
@@ -300,16 +316,7 @@ public:
         state().fonts.clear();
     }
     SystemServices services() override { return win32::services(); }
-    std::string lowercase(std::string_view text) override
-    {
-        const std::wstring w = wide(text);
-        if (w.empty()) return {};
-        std::wstring lower(w.size(), L'\0');
-        const int n = LCMapStringEx(LOCALE_NAME_INVARIANT, LCMAP_LOWERCASE, w.c_str(), static_cast<int>(w.size()),
-                                    lower.data(), static_cast<int>(lower.size()), nullptr, nullptr, 0);
-        lower.resize(static_cast<std::size_t>(n > 0 ? n : 0));
-        return narrow(lower);
-    }
+    void post(std::function<void()> job) override { postJob(std::move(job)); }
     Input& input() override { return input_; }
 
     std::string decimalSeparator() override

@@ -24,6 +24,20 @@ protected:
     plat::Form window;
 };
 
+TEST_F(CaptionTest, StaticTextWiderThanItsPlaceSetsItsLettersCloser) {
+    const std::string caption = "Potência total perdida =";
+    plat::StaticText& roomy = *new plat::StaticText(window, caption);
+    plat::StaticText& tight = *new plat::StaticText(window, caption);
+    roomy.place(8, 8, 300, 17);
+    const int natural = qtOf(roomy)->width();
+    tight.place(8, 40, natural - 4, 17);
+    EXPECT_EQ(qtOf(roomy)->font().letterSpacing(), 0.0);  // its own spacing: it fits
+    EXPECT_LT(qtOf(tight)->font().letterSpacing(), 100.0);
+    EXPECT_EQ(qtOf(tight)->font().letterSpacingType(), QFont::PercentageSpacing);
+    EXPECT_LT(qtOf(tight)->width(), natural);
+    EXPECT_EQ(qtOf(tight)->height(), 17);
+}
+
 TEST_F(CaptionTest, LabelSizesItselfToItsCaptionFromItsCorner) {
     plat::Label& label = *new plat::Label(window, "W");
     label.place(192, 48, 11, 13);

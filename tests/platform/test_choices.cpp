@@ -119,6 +119,30 @@ TEST_F(RadioGroupTest, ItemsShareTheHeightBelowTheTitleInOneColumn) {
     EXPECT_EQ(empty.itemIndex(), -1);
 }
 
+TEST(RadioGroupFit, ItemsThatRunUnderALaterControlSitCloserOnlyThen) {
+    // Two groups alike, but for a group laid over the right of the first.
+    plat::Form window;
+    window.setClientSize(600, 200);
+    const std::vector<std::string> items = {"a ROE real da antena, a partir da perda do cabo e medições de :"};
+    RadioGroup& crowded = *new RadioGroup(window, " Determinar : ", items);
+    crowded.place(0, 0, 590, 60);
+    RadioGroup& free = *new RadioGroup(window, " Determinar : ", items);
+    free.place(0, 100, 590, 60);
+    const int natural = qtOf<plat::qt::RadioGroupWidget>(crowded)->itemWidget(0)->sizeHint().width();
+    RadioGroup& over = *new RadioGroup(window, "", {"ROE da antena"});
+    over.place(8 + natural - 10, 4, 100, 50);
+    showActive(window);
+    const auto spacing = [](RadioGroup& g) {
+        return qtOf<plat::qt::RadioGroupWidget>(g)->itemWidget(0)->font().letterSpacing();
+    };
+    EXPECT_GT(spacing(crowded), 0.0);
+    EXPECT_LT(spacing(crowded), 100.0);
+    EXPECT_LT(qtOf<plat::qt::RadioGroupWidget>(crowded)->itemWidget(0)->sizeHint().width(), natural);
+    EXPECT_EQ(spacing(free), 0.0);  // the face's own
+    // Every group paints its background: nothing beneath shows through.
+    EXPECT_TRUE(qtOf(over)->autoFillBackground());
+}
+
 // --- ComboBox ----------------------------------------------------------------
 
 const std::vector<std::string> kEntries = {"RG 58 C/U", "RGC 58 Celular", "RG 213/U", "Outro ..."};
