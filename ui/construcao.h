@@ -6,7 +6,6 @@
 // it), placed at its rectangle, with its text, hint and look, and stored in
 // the window's member when the row names one.
 
-#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -39,6 +38,5 @@ private:
 // Builds janela's controls from its table, in the order of its rows, and
 // gives the window its name, title, size, first place and tab order.
 Construida constroi(plat::Form& janela, const Tabela& tabela);
-
 
 }  // namespace ui

@@ -14,6 +14,8 @@ inline constexpr const char* kCoeficienteDeReflexao = "Coef. de reflexão de pot
 inline constexpr const char* kPotenciaDireta = "Potência direta =";
 inline constexpr const char* kPotenciaRefletida = "Potência refletida =";
 inline constexpr const char* kCapacidade = "Capacidade =";
+// What a coefficient shows until the first calculation writes it.
+inline constexpr const char* kSemValor = "---";
 
 inline constexpr const char* kDicaFrequencia = "Deve ser maior que 1 kHz";
 inline constexpr const char* kDicaRoe = "A ROE varia de 1 a infinito ";

@@ -46,6 +46,10 @@ public:
     plat::SystemServices services() override;
     void post(std::function<void()> job) override { posted.push_back(std::move(job)); }
     plat::Input& input() override;
+    std::string decimalSeparator() override { return ","; }
+    void onRegionalSettingsChange(std::function<void()>) override {}
+    // No windows, so no events: the loop ends at once.
+    int runEventLoop() override { return 0; }
 
     // Runs the jobs posted so far, and those they post, as an event loop does.
     void runPosted();
