@@ -79,6 +79,19 @@ C& make(Args&&... args) {
     return *new C(std::forward<Args>(args)...);
 }
 
+// One field per case, one under the other, each with its case's start text.
+template <typename Case>
+std::vector<plat::Edit*> fieldsFor(plat::Form& window, const std::vector<Case>& cases) {
+    std::vector<plat::Edit*> fields;
+    for (const Case& c : cases) {
+        auto& field = make<plat::Edit>(window);
+        field.place(8, 8 + 24 * static_cast<int>(fields.size()), 120, 21);
+        field.setInitialText(c.start);
+        fields.push_back(&field);
+    }
+    return fields;
+}
+
 struct ErrorBox {
     std::string title;
     std::string text;
@@ -143,13 +156,7 @@ TEST_F(Contract, AnEditReportsEachDifferingTextOnceBeforeTheCallReturns) {
         {"pasted over with another text", "12", [](plat::Edit& e) { input().replaceText(e, "3,5"); }, {"3,5"}, "3,5"},
         {"pasted over with the same text", "12", [](plat::Edit& e) { input().replaceText(e, "12"); }, {}, "12"},
     };
-    std::vector<plat::Edit*> fields;
-    for (const TextCase& c : cases) {
-        auto& field = make<plat::Edit>(*window);
-        field.place(8, 8 + 24 * static_cast<int>(fields.size()), 120, 21);
-        field.setInitialText(c.start);
-        fields.push_back(&field);
-    }
+    const std::vector<plat::Edit*> fields = fieldsFor(*window, cases);
     show();
     for (std::size_t i = 0; i < cases.size(); ++i) {
         const TextCase& c = cases[i];
@@ -283,13 +290,7 @@ TEST_F(Contract, TheKeyFilterSeesEachCharacterAndARefusedOneBeepsOnce) {
         {"Backspace, character 8", "12", [](plat::Edit& e) { input().pressKey(e, Key::Backspace); }, U"\b", "1", 1,
          0},
     };
-    std::vector<plat::Edit*> fields;
-    for (const KeyCase& c : cases) {
-        auto& field = make<plat::Edit>(*window);
-        field.place(8, 8 + 24 * static_cast<int>(fields.size()), 120, 21);
-        field.setInitialText(c.start);
-        fields.push_back(&field);
-    }
+    const std::vector<plat::Edit*> fields = fieldsFor(*window, cases);
     show();
     for (std::size_t i = 0; i < cases.size(); ++i) {
         const KeyCase& c = cases[i];
