@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <QtPlugin>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -98,8 +99,16 @@ int mudancasDeNome(const plat::Control& c)
     return n;
 }
 
-// Name changes wait for the event loop, as they do for a real keystroke.
-void deixaAnunciar() { QTest::qWait(5); }
+// Name changes are told from the event loop once the input that made them
+// is over, as they are for a real keystroke. A job posted now runs after the
+// one the input posted, so once it has run, every announcement of that input
+// is in, and a name that was not announced never will be.
+[[nodiscard]] bool anunciosEmDia()
+{
+    auto feito = std::make_shared<bool>(false);
+    plat::toolkit().post([feito] { *feito = true; });
+    return QTest::qWaitFor([&] { return *feito; }, 5000);
+}
 
 // A key pressed at the end of a field's text, the field holding the focus.
 void teclaNoFim(const plat::Control& campo, Qt::Key tecla)
@@ -149,7 +158,7 @@ protected:
         s.beep = [] {};
         s.openUrl = [this](const std::string& url) { enderecos.push_back(url); };
         plat::Application::instance().setServices(s);
-        deixaAnunciar();
+        ASSERT_TRUE(anunciosEmDia());
         anuncios().clear();
     }
     void TearDown() override
@@ -256,7 +265,7 @@ TEST_F(Leitura, AKeystrokeAnnouncesEachChangedResultOnce)
 {
     const auto antes = frases();
     teclaNoFim(*Form1->Edit1, Qt::Key_Backspace);
-    deixaAnunciar();
+    ASSERT_TRUE(anunciosEmDia());
     EXPECT_EQ(nomeDe(*Form1->Label9), "Comprimento de onda no ar = 21,43 m");
     EXPECT_EQ(mudancasDeNome(*Form1->Label9), 1);
     EXPECT_EQ(mudancasDeNome(*Form1->Label3), 0);  // the cable's impedance stays
@@ -270,12 +279,12 @@ TEST_F(Leitura, AKeystrokeAnnouncesEachChangedResultOnce)
 TEST_F(Leitura, ARecalculationThatUndoesItselfAnnouncesNothing)
 {
     plat::toolkit().input().clickItem(*Form1->RadioGroup1, 1);
-    deixaAnunciar();
+    ASSERT_TRUE(anunciosEmDia());
     EXPECT_EQ(descricaoDe(*Form1->Edit7), "/ 1, Com esse cabo, a ROE no TX só pode ser menor que: 4,357 / 1");
     const auto antes = frases();
     anuncios().clear();
     teclaNoFim(*Form1->Edit7, Qt::Key_9);
-    deixaAnunciar();
+    ASSERT_TRUE(anunciosEmDia());
     EXPECT_EQ(Form1->Edit7->text(), "");
     EXPECT_EQ(frases(), antes);
     confereAnuncios(antes);
