@@ -2,15 +2,18 @@
 """Reads the running program through AT-SPI, as a screen reader does, and
 uses it with the keyboard alone through xdotool.
 
-    acessibilidade.py PID WINDOW TITLE DIR
+    acessibilidade.py PID WINDOW TITLE DIR NAMES
 
 PID is the program's process, WINDOW its main window's X id, TITLE the
 application title its error box carries, DIR the test's own folder (where
-the stand-in for xdg-open writes the addresses it is given). Prints one "ok:" or "FAIL:" line per check and
+the stand-in for xdg-open writes the addresses it is given), NAMES the list
+of expected accessible names both desktops' checks read
+(nomes_acessiveis.tsv). Prints one "ok:" or "FAIL:" line per check and
 ends with status 1 when any check failed.
 
 Expected texts are the layouts' captions and the figures of the start values
-(decimal comma), written here, never read back from the program.
+(decimal comma), from NAMES or, for what follows a change, written here;
+never read back from the program.
 """
 
 import faulthandler
@@ -27,10 +30,37 @@ JANELA_X = sys.argv[2]
 TITULO = sys.argv[3]
 PASTA = sys.argv[4]
 
+
+def le_nomes(caminho):
+    """(window, control) to (name, description), from the list of names."""
+    nomes = {}
+    with open(caminho, encoding="utf-8") as arquivo:
+        for linha in arquivo:
+            linha = linha.rstrip("\n")
+            if linha and not linha.startswith("#"):
+                janela, controle, nome, descricao = linha.split("\t")
+                nomes[(janela, controle)] = (nome, descricao)
+    return nomes
+
+
+NOMES = le_nomes(sys.argv[5])
+
+
+def nome(janela, controle):
+    return NOMES[(janela, controle)][0]
+
+
+def campo(papel, janela, controle, descricao=None):
+    """A field as a screen reader hears it: role, name and description
+    (the one in NAMES unless given)."""
+    n, d = NOMES[(janela, controle)]
+    return (papel, n, d if descricao is None else descricao)
+
+
 # A call that hangs shows where, and ends the check instead of the test's time.
 faulthandler.dump_traceback_later(150, exit=True)
 
-TITULO_PRINCIPAL = "VATREL V0.4 Transmissor - Cabo - Antena : Relações básicas"
+TITULO_PRINCIPAL = nome("Form1", "Form1")
 
 falhas = 0
 
@@ -186,53 +216,47 @@ def confere_campos(raiz, esperados, quando):
     confere(vistos == esperados, f"{quando}: the fields shown are named and described by their captions", vistos)
 
 
-GERAIS = [
-    ("text", "Freqüência", "MHz"),
-    ("text", "Ganho da antena", "dBi"),
-    ("text", "Potência direta TX", "W"),
-    ("combo box", "Tipo de cabo", ""),
-    ("text", "Comprimento", "m"),
-]
-confere_campos(principal, GERAIS + [("text", "ROE da antena", "/ 1 ( de 1 a infinito )")], "at start")
+FREQUENCIA = campo("text", "Form1", "Edit1")
+CABO = campo("combo box", "Form1", "ComboBox1")
+COMPRIMENTO = campo("text", "Form1", "Edit8")
+ROE_DA_ANTENA = campo("text", "Form1", "Edit4")
+GERAIS = [FREQUENCIA, campo("text", "Form1", "Edit2"), campo("text", "Form1", "Edit3"), CABO, COMPRIMENTO]
+SEM_CABO = [f for f in GERAIS if f not in (CABO, COMPRIMENTO)]
+confere_campos(principal, GERAIS + [ROE_DA_ANTENA], "at start")
 
 grupos = {o.name for o in descendentes(principal) if papel(o) == pyatspi.ROLE_PANEL and o.name}
-esperados = {"Dados de entrada", "Determinar", "o efeito da perda do cabo sobre a ROE no TX, baseado na",
-             "a ROE real da antena, a partir da perda do cabo e medições de",
-             "as perdas do cabo (desconhecido) a partir de medições de",
-             "Resultados", "TRANSMISSOR", "CABO", "ANTENA", "Sistema"}
+esperados = {nome("Form1", g) for g in ("RadioGroup5", "RadioGroup1", "RadioGroup2", "RadioGroup3", "RadioGroup4",
+                                        "GroupBox1", "GroupBox2", "GroupBox3", "GroupBox4", "GroupBox5")}
 confere(grupos == esperados, "the groups are named by their titles, the alternatives by their option", sorted(grupos))
 
 rotulos = [o.name for o in descendentes(principal) if papel(o) == pyatspi.ROLE_LABEL]
-for frase in ("ROE = 1,00 / 1", "Potência irradiada = 62,66 W", "Comprimento de onda no ar = 2,05 m"):
+for frase in (nome("Form1", "Label18"), nome("Form1", "Label15"), nome("Form1", "Label9")):
     confere(frase in rotulos, f"a result reads as one phrase: {frase}")
 
 # ---------------------------------------------------------------------------
 # Keyboard alone: Tab through the main window, from the frequency field.
 
 subprocess.run(["xdotool", "windowactivate", "--sync", JANELA_X], check=False, capture_output=True, timeout=10)
-frequencia = next(o for o in descendentes(principal) if papel(o) == pyatspi.ROLE_TEXT and o.name == "Freqüência")
+frequencia = next(o for o in descendentes(principal) if papel(o) == pyatspi.ROLE_TEXT and o.name == FREQUENCIA[1])
 frequencia.queryComponent().grabFocus()
 confere(espera(lambda: frequencia.getState().contains(pyatspi.STATE_FOCUSED), 5), "the frequency field takes the focus")
 
 OPCAO_0 = "o efeito da perda do cabo sobre a ROE no TX, baseado na :"
 OPCAO_1 = "a ROE real da antena, a partir da perda do cabo e medições de :"
 OPCAO_2 = "as perdas do cabo (desconhecido) a partir de medições de :"
-ordem = [
-    ("text", "Ganho da antena", "dBi"),
-    ("text", "Potência direta TX", "W"),
-    ("combo box", "Tipo de cabo", ""),
-    ("text", "Comprimento", "m"),
-    ("text", "ROE da antena", "/ 1 ( de 1 a infinito )"),
+ordem = GERAIS[1:] + [
+    ROE_DA_ANTENA,
     ("radio button", OPCAO_0, ""),
     ("radio button", "ROE da antena", ""),
-    ("text", "Freqüência", "MHz"),
+    FREQUENCIA,
 ]
 ouvido = [dito(foco_depois("Tab")) for _ in ordem]
 confere(ouvido == ordem, "Tab reaches every field, the cable list and the options, each heard by its name", ouvido)
 
 # One keystroke: Backspace leaves 14 MHz, so the wavelength in air is
 # 300 / 14 = 21.428571 m. Each result that changed is announced once.
-onda = next(o for o in descendentes(principal) if o.name == "Comprimento de onda no ar = 2,05 m")
+ONDA_NO_INICIO = nome("Form1", "Label9")
+onda = next(o for o in descendentes(principal) if o.name == ONDA_NO_INICIO)
 del mudancas[:]
 tecla("End", "BackSpace")
 espera(lambda: onda.name == "Comprimento de onda no ar = 21,43 m", 5)
@@ -245,7 +269,7 @@ for fonte in mudancas:
 confere(all(n == 1 for n in por_fonte.values()), "no result was announced twice for one keystroke",
         [(f.name, n) for f, n in por_fonte.items() if n > 1])
 digita("6")
-espera(lambda: onda.name == "Comprimento de onda no ar = 2,05 m", 5)
+espera(lambda: onda.name == ONDA_NO_INICIO, 5)
 
 # A refused text: the error box is an alert, named by the application's
 # title, that holds the message, and it takes the focus.
@@ -287,28 +311,25 @@ confere_campos(principal, GERAIS + [
 confere(escolhe("Tab") == ("radio button", "ROE no transmissor", ""), "Tab goes on to the option's alternatives")
 escolhe("Down")
 confere_campos(principal, GERAIS + [
-    ("text", "Potência direta do TX", "W"),
-    ("text", "Potência refletida no TX", "W ( Máximo possível: 39,27 W )")], "option 1, powers")
+    campo("text", "Form1", "Edit10"),
+    campo("text", "Form1", "Edit11", "W ( Máximo possível: 39,27 W )")], "option 1, powers")
 escolhe("shift+Tab")
 confere(escolhe("Down") == ("radio button", OPCAO_2, ""), "Down selects the last option")
-confere_campos(principal, [f for f in GERAIS if f[1] != "Tipo de cabo" and f[1] != "Comprimento"] + [
-    ("text", "ROE no transmissor", "/ 1, Deve ser maior que 1 / 1"),
-    ("text", "ROE da antena", "/ 1, Deve ser maior que a ROE no TX")], "option 2")
+confere_campos(principal, SEM_CABO + [campo("text", "Form1", "Edit13"), campo("text", "Form1", "Edit12")], "option 2")
 escolhe("Tab")
 escolhe("Down")
-confere_campos(principal, [f for f in GERAIS if f[1] != "Tipo de cabo" and f[1] != "Comprimento"] + [
-    ("text", "Potência direta na antena", "W ( Máximo possível: 100 W )"),
-    ("text", "Potência refletida pela antena", "W ( Máximo possível: 100 W )")], "option 2, powers")
+confere_campos(principal, SEM_CABO + [
+    campo("text", "Form1", "Edit16", "W ( Máximo possível: 100 W )"),
+    campo("text", "Form1", "Edit17", "W ( Máximo possível: 100 W )")], "option 2, powers")
 escolhe("shift+Tab")
 escolhe("Up")
 escolhe("Up")
 escolhe("Tab")
 escolhe("Down")
-confere_campos(principal, GERAIS + [
-    ("text", "Impedância da antena : R", "ohms, (parte resistiva)"),
-    ("text", "j X", "ohms, (parte reativa)")], "option 0, impedance")
+confere_campos(principal, GERAIS + [campo("text", "Form1", "Edit5"), campo("text", "Form1", "Edit6")],
+               "option 0, impedance")
 escolhe("Up")
-confere_campos(principal, GERAIS + [("text", "ROE da antena", "/ 1 ( de 1 a infinito )")], "back at the start")
+confere_campos(principal, GERAIS + [ROE_DA_ANTENA], "back at the start")
 
 # ---------------------------------------------------------------------------
 # The speed buttons take no focus; a screen reader reaches them in the tree
@@ -347,34 +368,27 @@ def fecha(nome, titulo):
     confere(espera(lambda: janela(nome) is None, 10), f"{nome}: closed with Alt+F4")
 
 
-ajuda = botao("Ajuda")
+AJUDA_TITULO = nome("Form4", "Form4")
+SOBRE_TITULO = nome("Form3", "Form3")
+OUTRO_CABO_TITULO = nome("Form2", "Form2")
+ajuda = botao(nome("Form1", "SpeedButton1"))
 confere(not ajuda.getState().contains(pyatspi.STATE_FOCUSABLE), "Ajuda takes no focus")
 pressiona(ajuda)
-if confere(espera(lambda: janela("Ajuda") is not None, 10), "pressing Ajuda shows the help window"):
-    dialogo = janela("Ajuda")
+if confere(espera(lambda: janela(AJUDA_TITULO) is not None, 10), "pressing Ajuda shows the help window"):
+    dialogo = janela(AJUDA_TITULO)
     confere(papel(dialogo) == pyatspi.ROLE_DIALOG, "the help window is a dialog named by its title")
     painel = filhos(dialogo)[0]
     linhas = [o.name for o in filhos(painel)]
-    AJUDA = [
-        "Permite calcular interativamente os principais parâmetros de um sistema TRANMISSOR - CABO - ANTENA",
-        "A metade superior da tela permite alterar os dados de entrada. Os resultados são imediatamente mostrados",
-        "na metade inferior da tela, nos paineis TRANSMISSOR, CABO, ANTENA e Sistema.",
-        'No painel "Determinar:" há 3 opções básicas de calculos, cada uma com mais duas alternativas.',
-        "As duas primeiras opções tem como parâmetro fundamental de entrada o cabo.",
-        "A ultima permite determinar a perda de um cabo desconhecido.",
-        "Parando o mouse em alguns dos textos da tela também mostra ajuda em forma de lembretes.",
-        'Obs: "no TX" é a mesma coisa que "na entrada do cabo" assim como  "na antena" = "na saida do cabo".',
-        "A perda (ou atenuação) do cabo é baseada em 100 MHz, sendo recalculada para outras freqüências,",
-        "o que pode resultar em um pequeno erro para menos em freqüências acima de 300 MHz (dependendo do cabo).",
-    ]
+    AJUDA = [nome("Form4", c) for c in ("StaticText1", "StaticText2", "StaticText3", "StaticText8", "StaticText9",
+                                         "StaticText10", "StaticText11", "StaticText6", "StaticText5", "StaticText7")]
     confere(linhas[:10] == AJUDA and len(linhas) == 11 and linhas[10].startswith("73 de "),
             "the help lines read top to bottom, then the signature", linhas)
-    fecha("Ajuda", " Ajuda")
+    fecha(AJUDA_TITULO, " Ajuda")
 
-sobre = botao("Sobre...")
+sobre = botao(nome("Form1", "SpeedButton2"))
 pressiona(sobre)
-if confere(espera(lambda: janela("Sobre...") is not None, 10), "pressing Sobre... shows the about window"):
-    textos = filhos(filhos(janela("Sobre..."))[0])
+if confere(espera(lambda: janela(SOBRE_TITULO) is not None, 10), "pressing Sobre... shows the about window"):
+    textos = filhos(filhos(janela(SOBRE_TITULO))[0])
     confere([papel(o) for o in textos] == [pyatspi.ROLE_LABEL, pyatspi.ROLE_LINK, pyatspi.ROLE_LABEL, pyatspi.ROLE_LABEL],
             "the about window: author, link, address, version, the link line a link",
             [o.getRoleName() for o in textos])
@@ -386,7 +400,7 @@ if confere(espera(lambda: janela("Sobre...") is not None, 10), "pressing Sobre..
     espera(lambda: os.path.exists(enderecos), 10)
     aberto = open(enderecos).read().split() if os.path.exists(enderecos) else []
     confere(aberto == [link.name + "/"], "pressing the link opens its address", aberto)
-    fecha("Sobre...", " Sobre...")
+    fecha(SOBRE_TITULO, " Sobre...")
 
 # ---------------------------------------------------------------------------
 # The custom-cable window, opened from the cable list with the keyboard.
@@ -397,15 +411,11 @@ espera(lambda: lista.getState().contains(pyatspi.STATE_FOCUSED), 5)
 tecla("alt+Down")
 gira(0.5)
 tecla("End", "Return")
-if confere(espera(lambda: janela("Especificar outro cabo") is not None, 10),
+if confere(espera(lambda: janela(OUTRO_CABO_TITULO) is not None, 10),
            "picking Outro ... with the keyboard shows the custom-cable window"):
-    outro = janela("Especificar outro cabo")
-    confere_campos(outro, [
-        ("text", "Perda", "dB/100 m em 100 MHz"),
-        ("text", "Fator de velocidade", "%"),
-        ("text", "Impedância caracteristica", "ohms"),
-        ("text", "Capacidade", "pF/m"),
-    ], "the custom-cable window")
-    fecha("Especificar outro cabo", " Especificar outro cabo :")
+    outro = janela(OUTRO_CABO_TITULO)
+    confere_campos(outro, [campo("text", "Form2", c) for c in ("Edit1", "Edit2", "Edit3", "Edit4")],
+                   "the custom-cable window")
+    fecha(OUTRO_CABO_TITULO, " Especificar outro cabo :")
 
 sys.exit(1 if falhas else 0)

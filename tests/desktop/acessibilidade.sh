@@ -61,6 +61,7 @@ chmod +x "$PASTA/bin/xdg-open"
 
 inicia_programa LANG=pt_BR.UTF-8 LC_ALL=pt_BR.UTF-8 PATH="$PASTA/bin:$PATH"
 
-"$PYTHON" "$PASTA_DE_TESTES/acessibilidade.py" "$PID_PROGRAMA" "$PRINCIPAL" "$TITULO" "$PASTA" || falhas=$((falhas + 1))
+"$PYTHON" "$PASTA_DE_TESTES/acessibilidade.py" "$PID_PROGRAMA" "$PRINCIPAL" "$TITULO" "$PASTA" \
+    "$PASTA_DE_TESTES/../dados/nomes_acessiveis.tsv" || falhas=$((falhas + 1))
 captura_tela "$PASTA/tela.png"
 fim

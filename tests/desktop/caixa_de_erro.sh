@@ -51,21 +51,22 @@ for modo in Enter Escape mouse; do
     esac
 
     espera 10 janela_fechada "$caixa" || aborta "$modo: the error box did not close"
-    # The program must still be there a moment later, with its main window.
-    espera 1 eval '! programa_vivo'
-    if ! programa_vivo; then
-        falha "$modo: closing the error box ended the program"
-        fim
-    fi
-    janela_fechada "$PRINCIPAL" && { falha "$modo: the main window is gone"; fim; }
-    passa "$modo: the program goes on after the box"
-    sem_janela "^$TITULO\$" || falha "$modo: another error box came up"
-
     espera 5 foco_na_principal && passa "$modo: the main window has the focus back" ||
         falha "$modo: the main window does not have the focus back"
+
+    # The program goes on if it answers the next input, the field read back;
+    # once it has, whatever else the refused text would do is done, and
+    # none of it may show.
+    if visto=$(texto_do_campo); then
+        passa "$modo: the program goes on after the box"
+    else
+        confere_se_terminou "$modo: closing the error box"
+        falha "$modo: the program did not answer after the box"
+    fi
+    janela_fechada "$PRINCIPAL" && { falha "$modo: the main window is gone"; fim; }
+    sem_janela "^$TITULO\$" || falha "$modo: another error box came up"
     resultados_mudaram "$PASTA/$rodada-antes.png" && falha "$modo: the refused text changed the results" ||
         passa "$modo: the refused text left the results as they were"
-    visto=$(texto_do_campo)
     [[ $visto == "$texto." ]] && passa "$modo: the field still has the focus and reads \"$texto.\"" ||
         falha "$modo: the field with the focus reads \"$visto\", not \"$texto.\""
 

@@ -29,7 +29,11 @@ resultados "$PASTA/antes.png"
 digita "."
 caixas=()
 for ordem in first second; do
-    caixa=$(espera_janela "^$TITULO\$" 10) || { falha "no $ordem error box"; break; }
+    if ! caixa=$(espera_janela "^$TITULO\$" 10); then
+        falha "no $ordem error box"
+        ((${#caixas[@]})) && confere_se_terminou "closing the first error box"
+        break
+    fi
     caixas+=("$caixa")
     espera_quieta "$caixa"
     captura_tela "$PASTA/caixa-${#caixas[@]}.png"
@@ -37,17 +41,21 @@ for ordem in first second; do
     fecha_caixa_com_enter "$caixa" "the $ordem error box"
 done
 
+# The program answers the next input, the field read back. A third box
+# would come from the same keystroke, so once the answer is in (or has
+# failed to come, the box standing in its way), it would be up: there must
+# be none, as a third box would mean a chain that did not end.
+espera 5 eval '[[ $(xdotool getwindowfocus 2>/dev/null) == "$PRINCIPAL" ]]' ||
+    falha "the main window does not have the focus back"
+visto=$(texto_do_campo) || confere_se_terminou "closing the second error box"
 if ((${#caixas[@]} == 2)); then
-    # Nothing more: a third box would mean a chain that did not end.
-    if espera_janela "^$TITULO\$" 2 >/dev/null; then
+    if ! sem_janela "^$TITULO\$"; then
         falha "a third error box came up"
         captura_tela "$PASTA/caixa-3.png"
         fim
     fi
     passa "exactly two boxes"
 fi
-
-visto=$(texto_do_campo)
 [[ $visto == 100. ]] && passa "Edit10 keeps the focus and reads \"100.\"" ||
     falha "the field with the focus reads \"$visto\", not Edit10's \"100.\""
 resultados_mudaram "$PASTA/antes.png" && falha "the refused text changed the results"

@@ -13,8 +13,13 @@ visto=$(texto_do_campo)
 [[ $visto == 146 ]] || aborta "the frequency field reads \"$visto\", not \"146\""
 resultados "$PASTA/antes.png"
 
-sem_caixa() {
-    if espera_janela "^$TITULO\$" 1 >/dev/null; then
+# Reads the field back after typing TYPED. The reading is the program's
+# answer to the next input: once it is in (or has failed to come, a box
+# standing in its way), an error box for the typing would be up.
+le_campo() {
+    visto=$(texto_do_campo) || falha "the program did not answer after \"$1\""
+    tecla End
+    if ! sem_janela "^$TITULO\$"; then
         captura_tela "$PASTA/caixa.png"
         falha "typing \"$1\" showed an error box (caixa.png)"
         tecla Return
@@ -23,21 +28,19 @@ sem_caixa() {
 
 # The start text is selected: the typing replaces it.
 digita "14"
-sem_caixa "14"
+le_campo "14"
 # xdotool types a character that the keyboard map lacks on a key that it maps
 # to it for that moment; on a busy machine the program may read the key only
 # after the map is restored, when it types nothing at all. Then "14" is left
 # and the separator is typed again. A refused separator is never typed.
 for tentativa in 1 2 3; do
     digita "٫"
-    sem_caixa "14٫"
-    visto=$(texto_do_campo)
-    tecla End
+    le_campo "14٫"
     [[ $visto == 14 ]] || break
+    echo "note: the separator reached the program as no character (try $tentativa); typing it again"
 done
 digita "5"
-sem_caixa "14٫5"
-visto=$(texto_do_campo)
+le_campo "14٫5"
 [[ $visto == "14٫5" ]] && passa "the field reads \"14٫5\"" || falha "the field reads \"$visto\", not \"14٫5\""
 espera 10 resultados_mudaram "$PASTA/antes.png" && passa "the results were recalculated" ||
     falha "the results did not change"

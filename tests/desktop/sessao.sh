@@ -318,19 +318,22 @@ digita() { xdotool type --delay 60 -- "$1"; }
 
 # The whole text of the edit field that has the keyboard focus, read back
 # through the X primary selection that selecting it fills. A marker put in
-# the selection first tells a fresh reading from an old one; an empty field
-# selects nothing and leaves the marker (a xclip that serves it until the
-# program takes the selection or the X server ends). Leaves the text selected
-# and the cursor at its end.
+# the selection first tells a fresh reading from an old one (a xclip serves
+# it until the program takes the selection or the X server ends). Leaves the
+# text selected and the cursor at its end.
+#
+# The reading is also the program's answer to an input: it comes only once
+# the program has handled every input sent before it. So a check that
+# something did not happen (another box, the program ending, a result
+# changed) is made once the reading has come. Fails, printing nothing, when
+# no reading comes: the program did not answer, or the field is empty (none
+# of the checks expects an empty field).
 MARCA='(nothing selected)'
 texto_do_campo() {
     printf '%s' "$MARCA" | xclip -i -selection primary 2>/dev/null
     tecla Home shift+End
-    espera 2 selecao_mudou
-    local texto
-    texto=$(timeout 5 xclip -o -selection primary 2>/dev/null)
-    [[ $texto == "$MARCA" ]] && texto=
-    printf '%s' "$texto"
+    espera 10 selecao_mudou || return 1
+    timeout 5 xclip -o -selection primary 2>/dev/null
 }
 selecao_mudou() { [[ $(timeout 5 xclip -o -selection primary 2>/dev/null) != "$MARCA" ]]; }
 
@@ -366,13 +369,20 @@ espera_quieta() {
 }
 
 # Closes error box ID (WHICH names it in the messages) with Enter; ends the
-# test if it does not close, or if closing it ended the program.
+# test if it does not close. Whether the program went on is for the caller
+# to see, by the program's answer to a later input.
 fecha_caixa_com_enter() {
     local id=$1 qual=$2
     tecla Return
     espera 10 janela_fechada "$id" || aborta "Enter did not close $qual"
-    espera 1 eval '! programa_vivo'
-    programa_vivo || { falha "closing $qual ended the program"; fim; }
+}
+
+# Called when the program did not answer an input that it should have: if it
+# has ended, says that WHAT ended it and ends the test.
+confere_se_terminou() {
+    espera 5 eval '! programa_vivo' || return 0
+    falha "$1 ended the program"
+    fim
 }
 
 # Picks "Outro ..." (the last entry) from the cable list, ComboBox1, opened

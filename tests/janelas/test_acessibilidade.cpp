@@ -3,8 +3,10 @@
 // description, each result as one phrase, the windows, groups, buttons and
 // link, the error box, and the name changes a keystroke announces.
 //
-// Expected texts come from the layouts' captions and the start values of
-// the calculation (decimal comma), never from the program's own output.
+// Expected names and descriptions come from nomes_acessiveis.tsv, the list
+// both desktops' checks read; the texts that follow a change are written
+// here. All come from the layouts' captions and the figures of the
+// calculation (decimal comma), never from the program's own output.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -17,6 +19,7 @@
 #include <QTimer>
 #include <QtPlugin>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -27,6 +30,7 @@
 #include "platform/back_end.h"
 #include "platform/qt/controls.h"
 #include "tests/ambiente_qt.h"
+#include "tests/dados/nomes_acessiveis.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
@@ -98,8 +102,16 @@ int mudancasDeNome(const plat::Control& c)
     return n;
 }
 
-// Name changes wait for the event loop, as they do for a real keystroke.
-void deixaAnunciar() { QTest::qWait(5); }
+// Name changes are told from the event loop once the input that made them
+// is over, as they are for a real keystroke. A job posted now runs after the
+// one the input posted, so once it has run, every announcement of that input
+// is in, and a name that was not announced never will be.
+[[nodiscard]] bool anunciosEmDia()
+{
+    auto feito = std::make_shared<bool>(false);
+    plat::toolkit().post([feito] { *feito = true; });
+    return QTest::qWaitFor([&] { return *feito; }, 5000);
+}
 
 // A key pressed at the end of a field's text, the field holding the focus.
 void teclaNoFim(const plat::Control& campo, Qt::Key tecla)
@@ -110,35 +122,19 @@ void teclaNoFim(const plat::Control& campo, Qt::Key tecla)
     QTest::keyClick(texto, tecla);
 }
 
-// Every result label with the caption it is read with, and its start text
-// (the start values of the calculation, option 0, antenna SWR 1).
-struct Resultado {
-    const char* rotulo;
-    const char* frase;
+// Every result label, read with its caption as one phrase (its start text:
+// the start values of the calculation, option 0, antenna SWR 1).
+const char* const kResultados[] = {
+    "Label18", "Label19", "Label20", "Label21", "Label8",  "Label16", "Label17", "Label3",  "Label4",
+    "Label5",  "Label6",  "Label7",  "Label10", "Label13", "Label11", "Label12", "Label15", "Label14",
+    "Label9",  "Label24", "Label25",
 };
-const Resultado kResultadosIniciais[] = {
-    {"Label18", "ROE = 1,00 / 1"},
-    {"Label19", "Coef. de reflexão de potência = 0,0000"},
-    {"Label20", "Potência direta = 100,00 W"},
-    {"Label21", "Potência refletida = 0,00 mW"},
-    {"Label8", "Perda básica = 2,03 dB"},
-    {"Label16", "Perda por descasamento = 0,00 dB"},
-    {"Label17", "Perda TOTAL = 2,03 dB"},
-    {"Label3", "Impedância = 50 ohms"},
-    {"Label4", "Capacidade = 101 pF/m"},
-    {"Label5", "Fator de velocidade = 66,6 %"},
-    {"Label6", "1/4 de onda no cabo = 34,20 cm"},
-    {"Label7", "Meia onda no cabo = 68,40 cm"},
-    {"Label10", "ROE = 1,00 / 1"},
-    {"Label13", "Coef. de reflexão de potência = 0,000"},
-    {"Label11", "Potência direta = 62,66 W"},
-    {"Label12", "Potência refletida = 0,00 W"},
-    {"Label15", "Potência irradiada = 62,66 W"},
-    {"Label14", "EIRP = 62,66 W = 47,97 dBm"},
-    {"Label9", "Comprimento de onda no ar = 2,05 m"},
-    {"Label24", "Potência total perdida = 37,34 W"},
-    {"Label25", "Rendimento do sistema = 62,70 %"},
-};
+
+// What a screen reader should be told of a control when the windows open.
+const dados::NomeAcessivel& esperado(const std::string& janela, const std::string& controle)
+{
+    return dados::nomeAcessivel(janela, controle);
+}
 
 class Leitura : public ::testing::Test {
 protected:
@@ -149,7 +145,7 @@ protected:
         s.beep = [] {};
         s.openUrl = [this](const std::string& url) { enderecos.push_back(url); };
         plat::Application::instance().setServices(s);
-        deixaAnunciar();
+        ASSERT_TRUE(anunciosEmDia());
         anuncios().clear();
     }
     void TearDown() override
@@ -162,7 +158,7 @@ protected:
     static std::map<std::string, std::string> frases()
     {
         std::map<std::string, std::string> f;
-        for (const Resultado& r : kResultadosIniciais) f[r.rotulo] = nomeDe(controle("Form1", r.rotulo));
+        for (const char* rotulo : kResultados) f[rotulo] = nomeDe(controle("Form1", rotulo));
         return f;
     }
     // Each result whose phrase changed was announced once, the others never.
@@ -178,36 +174,17 @@ protected:
 // Each field by the caption before it, described by what follows it.
 TEST_F(Leitura, FieldsAreNamedAndDescribedByTheirCaptions)
 {
-    struct Campo {
-        const char* janela;
-        const char* campo;
-        const char* nome;
-        const char* descricao;
+    const std::pair<const char*, const char*> campos[] = {
+        {"Form1", "Edit1"},  {"Form1", "Edit2"},  {"Form1", "Edit3"},  {"Form1", "ComboBox1"}, {"Form1", "Edit8"},
+        {"Form1", "Edit4"},  {"Form1", "Edit5"},  {"Form1", "Edit6"},  {"Form1", "Edit10"},    {"Form1", "Edit11"},
+        {"Form1", "Edit13"}, {"Form1", "Edit12"}, {"Form1", "Edit16"}, {"Form1", "Edit17"},    {"Form2", "Edit1"},
+        {"Form2", "Edit2"},  {"Form2", "Edit3"},  {"Form2", "Edit4"},
     };
-    const Campo campos[] = {
-        {"Form1", "Edit1", "Freqüência", "MHz"},
-        {"Form1", "Edit2", "Ganho da antena", "dBi"},
-        {"Form1", "Edit3", "Potência direta TX", "W"},
-        {"Form1", "ComboBox1", "Tipo de cabo", ""},
-        {"Form1", "Edit8", "Comprimento", "m"},
-        {"Form1", "Edit4", "ROE da antena", "/ 1 ( de 1 a infinito )"},
-        {"Form1", "Edit5", "Impedância da antena : R", "ohms, (parte resistiva)"},
-        {"Form1", "Edit6", "j X", "ohms, (parte reativa)"},
-        {"Form1", "Edit10", "Potência direta do TX", "W"},
-        {"Form1", "Edit11", "Potência refletida no TX", "W"},
-        {"Form1", "Edit13", "ROE no transmissor", "/ 1, Deve ser maior que 1 / 1"},
-        {"Form1", "Edit12", "ROE da antena", "/ 1, Deve ser maior que a ROE no TX"},
-        {"Form1", "Edit16", "Potência direta na antena", "W"},
-        {"Form1", "Edit17", "Potência refletida pela antena", "W"},
-        {"Form2", "Edit1", "Perda", "dB/100 m em 100 MHz"},
-        {"Form2", "Edit2", "Fator de velocidade", "%"},
-        {"Form2", "Edit3", "Impedância caracteristica", "ohms"},
-        {"Form2", "Edit4", "Capacidade", "pF/m"},
-    };
-    for (const Campo& c : campos) {
-        const plat::Control& campo = controle(c.janela, c.campo);
-        EXPECT_EQ(nomeDe(campo), c.nome) << c.janela << "." << c.campo;
-        EXPECT_EQ(descricaoDe(campo), c.descricao) << c.janela << "." << c.campo;
+    for (const auto& [nomeDaJanela, nomeDoCampo] : campos) {
+        const plat::Control& campo = controle(nomeDaJanela, nomeDoCampo);
+        const dados::NomeAcessivel& e = esperado(nomeDaJanela, nomeDoCampo);
+        EXPECT_EQ(nomeDe(campo), e.nome) << nomeDaJanela << "." << nomeDoCampo;
+        EXPECT_EQ(descricaoDe(campo), e.descricao) << nomeDaJanela << "." << nomeDoCampo;
     }
     EXPECT_EQ(contaDe(*Form1->ComboBox1)->role(), QAccessible::ComboBox);
 }
@@ -215,31 +192,22 @@ TEST_F(Leitura, FieldsAreNamedAndDescribedByTheirCaptions)
 // Groups by their titles; the untitled alternatives by the option beside them.
 TEST_F(Leitura, GroupsAreNamedByTheirTitlesOrTheirOption)
 {
-    const std::pair<const char*, const char*> grupos[] = {
-        {"RadioGroup5", "Dados de entrada"},
-        {"RadioGroup1", "Determinar"},
-        {"RadioGroup2", "o efeito da perda do cabo sobre a ROE no TX, baseado na"},
-        {"RadioGroup3", "a ROE real da antena, a partir da perda do cabo e medições de"},
-        {"RadioGroup4", "as perdas do cabo (desconhecido) a partir de medições de"},
-        {"GroupBox1", "Resultados"},
-        {"GroupBox2", "TRANSMISSOR"},
-        {"GroupBox3", "CABO"},
-        {"GroupBox4", "ANTENA"},
-        {"GroupBox5", "Sistema"},
-    };
-    for (const auto& [grupo, nome] : grupos) EXPECT_EQ(nomeDe(controle("Form1", grupo)), nome) << grupo;
+    const char* const grupos[] = {"RadioGroup5", "RadioGroup1", "RadioGroup2", "RadioGroup3", "RadioGroup4",
+                                  "GroupBox1",   "GroupBox2",   "GroupBox3",   "GroupBox4",   "GroupBox5"};
+    for (const char* grupo : grupos)
+        EXPECT_EQ(nomeDe(controle("Form1", grupo)), esperado("Form1", grupo).nome) << grupo;
 }
 
 // Each window by its title: the main one a frame, the others dialogs; a
 // panel is a pane within its window, not a window of its own.
 TEST_F(Leitura, WindowsAreNamedByTheirTitles)
 {
-    EXPECT_EQ(nomeDe(*Form1), "VATREL V0.4 Transmissor - Cabo - Antena : Relações básicas");
+    EXPECT_EQ(nomeDe(*Form1), esperado("Form1", "Form1").nome);
     EXPECT_EQ(contaDe(*Form1)->role(), QAccessible::Window);
     EXPECT_EQ(contaDe(*Form1->Panel1)->role(), QAccessible::Pane);
-    const std::pair<plat::Form*, const char*> dialogos[] = {
-        {Form2, "Especificar outro cabo"}, {Form3, "Sobre..."}, {Form4, "Ajuda"}};
-    for (const auto& [dialogo, nome] : dialogos) {
+    const plat::Form* const dialogos[] = {Form2, Form3, Form4};
+    for (const plat::Form* dialogo : dialogos) {
+        const std::string& nome = esperado(dialogo->name(), dialogo->name()).nome;
         EXPECT_EQ(nomeDe(*dialogo), nome);
         EXPECT_EQ(contaDe(*dialogo)->role(), QAccessible::Dialog) << nome;
     }
@@ -247,7 +215,7 @@ TEST_F(Leitura, WindowsAreNamedByTheirTitles)
 
 TEST_F(Leitura, ResultsReadWithTheirCaptionsAsOnePhrase)
 {
-    for (const Resultado& r : kResultadosIniciais) EXPECT_EQ(nomeDe(controle("Form1", r.rotulo)), r.frase);
+    for (const char* rotulo : kResultados) EXPECT_EQ(nomeDe(controle("Form1", rotulo)), esperado("Form1", rotulo).nome);
 }
 
 // Backspace in the frequency field leaves 14 MHz: the wavelength in air is
@@ -256,7 +224,7 @@ TEST_F(Leitura, AKeystrokeAnnouncesEachChangedResultOnce)
 {
     const auto antes = frases();
     teclaNoFim(*Form1->Edit1, Qt::Key_Backspace);
-    deixaAnunciar();
+    ASSERT_TRUE(anunciosEmDia());
     EXPECT_EQ(nomeDe(*Form1->Label9), "Comprimento de onda no ar = 21,43 m");
     EXPECT_EQ(mudancasDeNome(*Form1->Label9), 1);
     EXPECT_EQ(mudancasDeNome(*Form1->Label3), 0);  // the cable's impedance stays
@@ -270,12 +238,12 @@ TEST_F(Leitura, AKeystrokeAnnouncesEachChangedResultOnce)
 TEST_F(Leitura, ARecalculationThatUndoesItselfAnnouncesNothing)
 {
     plat::toolkit().input().clickItem(*Form1->RadioGroup1, 1);
-    deixaAnunciar();
+    ASSERT_TRUE(anunciosEmDia());
     EXPECT_EQ(descricaoDe(*Form1->Edit7), "/ 1, Com esse cabo, a ROE no TX só pode ser menor que: 4,357 / 1");
     const auto antes = frases();
     anuncios().clear();
     teclaNoFim(*Form1->Edit7, Qt::Key_9);
-    deixaAnunciar();
+    ASSERT_TRUE(anunciosEmDia());
     EXPECT_EQ(Form1->Edit7->text(), "");
     EXPECT_EQ(frases(), antes);
     confereAnuncios(antes);
@@ -325,21 +293,12 @@ TEST_F(Leitura, TheErrorBoxIsAnnouncedWithItsText)
 // the link line is a link that a screen reader can press.
 TEST_F(Leitura, HelpAndAboutReadInOrderAndTheLinkIsALink)
 {
-    const std::vector<std::string> ajuda = {
-        "Permite calcular interativamente os principais parâmetros de um sistema TRANMISSOR - CABO - ANTENA",
-        "A metade superior da tela permite alterar os dados de entrada. Os resultados são imediatamente mostrados",
-        "na metade inferior da tela, nos paineis TRANSMISSOR, CABO, ANTENA e Sistema.",
-        "No painel \"Determinar:\" há 3 opções básicas de calculos, cada uma com mais duas alternativas.",
-        "As duas primeiras opções tem como parâmetro fundamental de entrada o cabo.",
-        "A ultima permite determinar a perda de um cabo desconhecido.",
-        "Parando o mouse em alguns dos textos da tela também mostra ajuda em forma de lembretes.",
-        "Obs: \"no TX\" é a mesma coisa que \"na entrada do cabo\" assim como  \"na antena\" = \"na saida do cabo\".",
-        "A perda (ou atenuação) do cabo é baseada em 100 MHz, sendo recalculada para outras freqüências,",
-        "o que pode resultar em um pequeno erro para menos em freqüências acima de 300 MHz (dependendo do cabo).",
-    };
+    const char* const ajuda[] = {"StaticText1",  "StaticText2", "StaticText3", "StaticText8", "StaticText9",
+                                 "StaticText10", "StaticText11", "StaticText6", "StaticText5", "StaticText7"};
     QAccessibleInterface* pagina = contaDe(*Form4->Panel1);
     ASSERT_EQ(pagina->childCount(), 11);  // the ten lines and the signature
-    for (int i = 0; i < 10; ++i) EXPECT_EQ(pagina->child(i)->text(QAccessible::Name).toStdString(), ajuda[i]);
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(pagina->child(i)->text(QAccessible::Name).toStdString(), esperado("Form4", ajuda[i]).nome);
     EXPECT_EQ(pagina->child(10)->text(QAccessible::Name).left(6), QStringLiteral("73 de "));
 
     QAccessibleInterface* sobre = contaDe(*Form3->Panel1);
@@ -364,14 +323,15 @@ TEST_F(Leitura, ScreenReaderPressesTheSpeedButtons)
 {
     QAccessibleInterface* ajuda = contaDe(*Form1->SpeedButton1);
     EXPECT_EQ(ajuda->role(), QAccessible::Button);
-    EXPECT_EQ(ajuda->text(QAccessible::Name), QStringLiteral("Ajuda"));
+    EXPECT_EQ(ajuda->text(QAccessible::Name).toStdString(), esperado("Form1", "SpeedButton1").nome);
     EXPECT_FALSE(ajuda->state().focusable);
     ASSERT_NE(ajuda->actionInterface(), nullptr);
     ASSERT_TRUE(ajuda->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
     EXPECT_FALSE(Form4->isVisible());
     ajuda->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_TRUE(Form4->isVisible());
-    EXPECT_EQ(contaDe(*Form1->SpeedButton2)->text(QAccessible::Name), QStringLiteral("Sobre..."));
+    EXPECT_EQ(contaDe(*Form1->SpeedButton2)->text(QAccessible::Name).toStdString(),
+              esperado("Form1", "SpeedButton2").nome);
 }
 
 }  // namespace

@@ -50,12 +50,14 @@ TEST(Session, ClosingTheErrorBoxLeavesTheProgramRunning) {
     bool boxSeen = false;
     bool wentOn = false;
     const ErrorBoxCloser closeBox([&](QMessageBox&) { boxSeen = true; });
-    QTimer::singleShot(0, [] { plat::qt::services().showErrorBox("vatrel", "'0.' is not a valid floating point value."); });
-    // Runs only if the event loop outlived the box; then the user closes the
-    // main window, which ends the program.
-    QTimer::singleShot(200, [&] {
-        wentOn = true;
-        main.close();
+    QTimer::singleShot(0, [&] {
+        plat::qt::services().showErrorBox("vatrel", "'0.' is not a valid floating point value.");
+        // The box has closed. This runs only if the event loop outlived it;
+        // then the user closes the main window, which ends the program.
+        QTimer::singleShot(0, [&] {
+            wentOn = true;
+            main.close();
+        });
     });
     QTimer giveUp;
     giveUp.setSingleShot(true);

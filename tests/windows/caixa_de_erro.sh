@@ -34,7 +34,6 @@ captura_tela "$PASTA/2-caixa.png"
 
 fecha_caixa_com_enter "$caixa" "the error box"
 janela_fechada "$PRINCIPAL" && { falha "the main window is gone"; fim; }
-passa "the program goes on after the box"
 espera 5 foco_na_principal && passa "the main window has the focus back" ||
     falha "the main window does not have the focus back"
 resultados_mudaram "$PASTA/1-antes.png" && falha "the refused text changed the results" ||
@@ -44,8 +43,14 @@ resultados_mudaram "$PASTA/1-antes.png" && falha "the refused text changed the r
 # after it gives 3 dBi of antenna gain, which changes the results.
 tecla BackSpace
 digita "3"
-espera 10 resultados_mudaram "$PASTA/1-antes.png" && passa "typing 3 in the field recalculated" ||
+# The recalculation is the program's answer to an input after the box:
+# without it, the program may have ended.
+if espera 10 resultados_mudaram "$PASTA/1-antes.png"; then
+    passa "typing 3 in the field recalculated: the program goes on after the box"
+else
+    confere_se_terminou "closing the error box"
     falha "typing 3 in the field changed no result"
+fi
 captura_tela "$PASTA/3-depois.png"
 
 xdotool windowactivate --sync "$PRINCIPAL" 2>/dev/null

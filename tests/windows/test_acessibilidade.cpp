@@ -3,6 +3,8 @@
 // it: the names and descriptions the windows give their controls, a result
 // read with its caption and announced when it changes, the speed buttons as
 // buttons a screen reader can press, and the help window's lines in order.
+// Expected names and descriptions come from nomes_acessiveis.tsv, the list
+// both desktops' checks read.
 
 #include <gtest/gtest.h>
 
@@ -21,6 +23,7 @@
 #include "platform/back_end.h"
 #include "platform/win32/controls.h"
 #include "platform/win32/text.h"
+#include "tests/dados/nomes_acessiveis.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
@@ -30,7 +33,26 @@ namespace {
 
 HWND janelaDe(const plat::Control& c) { return plat::win32::nodeOf(c.peer()).hwnd(); }
 
-std::wstring largo(const char* utf8) { return plat::win32::wide(utf8); }
+std::wstring largo(const std::string& utf8) { return plat::win32::wide(utf8); }
+
+// Control NOME of window JANELA, or null.
+plat::Control* controle(const std::string& janela, const std::string& nome)
+{
+    const plat::Form* const janelas[] = {Form1, Form2, Form3, Form4};
+    for (const plat::Form* f : janelas)
+        if (f->name() == janela) return f->find(nome);
+    return nullptr;
+}
+
+// What a screen reader should be told of control CONTROLE of window JANELA.
+std::wstring nomeEsperado(const char* janela, const char* controle)
+{
+    return largo(dados::nomeAcessivel(janela, controle).nome);
+}
+std::wstring descricaoEsperada(const char* janela, const char* controle)
+{
+    return largo(dados::nomeAcessivel(janela, controle).descricao);
+}
 
 // The control's accessible object, as a screen reader gets it.
 struct Objeto {
@@ -90,25 +112,17 @@ protected:
 // Each field named by the caption before it and described by its unit.
 TEST_F(Acessibilidade, CadaCampoTemONomeEAUnidadeDasSuasLegendas)
 {
-    struct Caso {
-        plat::Control* campo;
-        const char* nome;
-        const char* descricao;
+    const std::pair<const char*, const char*> campos[] = {
+        {"Form1", "Edit1"}, {"Form1", "Edit2"},     {"Form1", "Edit3"}, {"Form1", "Edit8"},
+        {"Form1", "ComboBox1"}, {"Form2", "Edit1"}, {"Form2", "Edit4"}, {"Form1", "RadioGroup1"},
+        {"Form1", "RadioGroup2"},
     };
-    for (const Caso& c : std::vector<Caso>{
-             {Form1->Edit1, "Freqüência", "MHz"},
-             {Form1->Edit2, "Ganho da antena", "dBi"},
-             {Form1->Edit3, "Potência direta TX", "W"},
-             {Form1->Edit8, "Comprimento", "m"},
-             {Form1->ComboBox1, "Tipo de cabo", ""},
-             {Form2->Edit1, "Perda", "dB/100 m em 100 MHz"},
-             {Form2->Edit4, "Capacidade", "pF/m"},
-             {Form1->RadioGroup1, "Determinar", ""},
-             {Form1->RadioGroup2, "o efeito da perda do cabo sobre a ROE no TX, baseado na", ""},
-         }) {
-        const Objeto o(janelaDe(*c.campo));
-        EXPECT_EQ(o.nome(), largo(c.nome)) << c.campo->name();
-        EXPECT_EQ(o.descricao(), largo(c.descricao)) << c.campo->name();
+    for (const auto& [janela, campo] : campos) {
+        const plat::Control* const c = controle(janela, campo);
+        ASSERT_NE(c, nullptr) << janela << "." << campo;
+        const Objeto o(janelaDe(*c));
+        EXPECT_EQ(o.nome(), nomeEsperado(janela, campo)) << janela << "." << campo;
+        EXPECT_EQ(o.descricao(), descricaoEsperada(janela, campo)) << janela << "." << campo;
     }
     // The rest of what a screen reader hears is the system's own object.
     EXPECT_EQ(Objeto(janelaDe(*Form1->Edit1)).papel(), ROLE_SYSTEM_TEXT);
@@ -119,7 +133,7 @@ TEST_F(Acessibilidade, CadaCampoTemONomeEAUnidadeDasSuasLegendas)
 // caption's text changes).
 TEST_F(Acessibilidade, UmResultadoELidoComSuaLegenda)
 {
-    EXPECT_EQ(Objeto(janelaDe(*Form1->Label9)).nome(), L"Comprimento de onda no ar = 2,05 m");
+    EXPECT_EQ(Objeto(janelaDe(*Form1->Label9)).nome(), nomeEsperado("Form1", "Label9"));
     // 146 MHz becomes 14 MHz: 300 / 14 = 21.43 m in the air.
     plat::toolkit().input().pressKey(*Form1->Edit1, plat::Key::Backspace);
     EXPECT_EQ(Objeto(janelaDe(*Form1->Label9)).nome(), L"Comprimento de onda no ar = 21,43 m");
@@ -226,8 +240,8 @@ TEST_F(Acessibilidade, OsBotoesRapidosChegamAoLeitorComSeusNomes)
     // them. Their role (push button) and default action ("Press") are the
     // system's: Windows reports them; Wine's accessible objects know no
     // button and report a plain client area with no action.
-    for (const auto& [botao, nome] : {std::pair{Form1->SpeedButton1, L"Ajuda"}, std::pair{Form1->SpeedButton2, L"Sobre..."}})
-        EXPECT_EQ(Objeto(janelaDe(*botao)).nome(), nome);
+    for (const char* botao : {"SpeedButton1", "SpeedButton2"})
+        EXPECT_EQ(Objeto(janelaDe(*Form1->find(botao))).nome(), nomeEsperado("Form1", botao)) << botao;
 }
 
 TEST_F(Acessibilidade, AsLinhasDaAjudaSaoLidasDeCimaParaBaixo)
@@ -241,14 +255,10 @@ TEST_F(Acessibilidade, AsLinhasDaAjudaSaoLidasDeCimaParaBaixo)
     for (HWND c = GetWindow(painel, GW_CHILD); c != nullptr; c = GetWindow(c, GW_HWNDNEXT))
         lidas.push_back(Objeto(c).nome());
     ASSERT_EQ(lidas.size(), 11u);
-    EXPECT_EQ(lidas[0], largo("Permite calcular interativamente os principais parâmetros de um sistema "
-                               "TRANMISSOR - CABO - ANTENA"));
-    EXPECT_EQ(lidas[1], largo("A metade superior da tela permite alterar os dados de entrada. Os resultados são "
-                               "imediatamente mostrados"));
-    EXPECT_EQ(lidas[2], largo("na metade inferior da tela, nos paineis TRANSMISSOR, CABO, ANTENA e Sistema."));
-    EXPECT_EQ(lidas[4], largo("As duas primeiras opções tem como parâmetro fundamental de entrada o cabo."));
-    EXPECT_EQ(lidas[9], largo("o que pode resultar em um pequeno erro para menos em freqüências acima de 300 MHz "
-                               "(dependendo do cabo)."));
+    // The lines as the help window shows them, top to bottom.
+    const char* const linhas[] = {"StaticText1",  "StaticText2",  "StaticText3", "StaticText8", "StaticText9",
+                                  "StaticText10", "StaticText11", "StaticText6", "StaticText5", "StaticText7"};
+    for (std::size_t i : {0u, 1u, 2u, 4u, 9u}) EXPECT_EQ(lidas[i], nomeEsperado("Form4", linhas[i])) << linhas[i];
     EXPECT_EQ(lidas[10].rfind(L"73 de ", 0), 0u);
     plat::toolkit().input().closeWindow(*Form4);
 }
