@@ -29,7 +29,6 @@
 #include "platform/application.h"
 #include "platform/back_end.h"
 #include "platform/qt/controls.h"
-#include "tests/ambiente_qt.h"
 #include "tests/dados/nomes_acessiveis.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
@@ -335,13 +334,5 @@ TEST_F(Leitura, ScreenReaderPressesTheSpeedButtons)
 }
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    fixaAmbienteQt();
-    QApplication aplicacao(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
 
 #include "test_acessibilidade.moc"

@@ -3,7 +3,6 @@
 // the same table), and the real windows are what their rows say.
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <algorithm>
 #include <set>
 #include <string>
@@ -13,7 +12,6 @@
 #include "app/programa.h"
 #include "engine/janela_calculo.h"
 #include "janelas_reais.h"
-#include "tests/ambiente_qt.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
@@ -120,11 +118,3 @@ TEST_F(JanelasConstruidas, EachResultGoesToTheLabelTheEngineNames)
 }
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    fixaAmbienteQt();
-    QApplication aplicacao(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

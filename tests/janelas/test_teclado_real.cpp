@@ -16,7 +16,6 @@
 #include "model/textos_numericos.h"
 #include "platform/application.h"
 #include "platform/qt/controls.h"
-#include "tests/ambiente_qt.h"
 #include "ui/Unit1.h"
 
 namespace {
@@ -141,11 +140,3 @@ TEST_F(JanelaReal, RefusedTextShowsTheErrorBox)
 }
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    fixaAmbienteQt();  // the program sets its own font and style at start
-    QApplication aplicacao(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
