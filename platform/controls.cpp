@@ -187,9 +187,8 @@ std::string Edit::text() const { return peerAs<EditPeer>().text(); }
 
 void Edit::setText(const std::string& text) {
     if (text == this->text()) return;
-    peerAs<EditPeer>().setTextQuietly(text);
-    reported_ = this->text();
-    dispatch(onChange);  // runs now, before the caller goes on
+    setInitialText(text);  // shown with no event, and taken as reported
+    dispatch(onChange);    // runs now, before the caller goes on
 }
 
 void Edit::setInitialText(const std::string& text) {
