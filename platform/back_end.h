@@ -166,6 +166,12 @@ public:
     // modal loop, such as the error box's, runs it too).
     virtual void post(std::function<void()> job) = 0;
     virtual Input& input() = 0;
+    // Whether a screen reader, or any other assistive program, listens to
+    // this program now. Until one does, the controls give their peers no
+    // names and announce nothing: most runs have none, and a keystroke then
+    // does only what shows. A back end that learns of one arriving calls
+    // report::assistiveClientArrived before it answers it.
+    virtual bool assistiveClientListening() const = 0;
 
     // What the start-up asks of the desktop.
     // The decimal separator of the user's regional settings.
@@ -208,6 +214,10 @@ void edited(ComboBox& list);
 // The open list closed on no entry, having shown others in its field on the
 // way: the field shows again what it showed before the list opened.
 void closedOnNothing(ComboBox& list);
+// An assistive program has started listening: every control gives its peer
+// the name and description it has now, quietly (it is news to no one), and
+// from now on names change and are announced as they happen.
+void assistiveClientArrived();
 }  // namespace report
 
 }  // namespace plat

@@ -86,6 +86,43 @@ struct NameAnnouncements {
     }
 };
 
+// The controls whose peers lack their current name or description: they
+// changed while no assistive program listened.
+struct UnheardNames {
+    std::vector<Control*> controls;
+
+    static UnheardNames& pending() {
+        static UnheardNames p;
+        return p;
+    }
+    void add(Control& c) {
+        if (c.unheard_) return;
+        c.unheard_ = true;
+        controls.push_back(&c);
+    }
+    void remove(Control& c) {
+        if (c.unheard_) std::erase(controls, &c);
+    }
+    // Given as first names: no one has heard the old ones.
+    void give() {
+        for (Control* c : std::exchange(controls, {})) {
+            c->unheard_ = false;
+            const std::string name = c->currentName();
+            c->accessibleName_ = name;
+            c->announcedName_ = name;
+            c->named_ = true;
+            c->peer_->setAccessibleName(name);
+            if (!c->accessibleDescription_.empty()) c->peer_->setAccessibleDescription(c->accessibleDescription_);
+        }
+    }
+};
+
+namespace {
+
+bool listened() { return toolkit().assistiveClientListening(); }
+
+}  // namespace
+
 void errorBoxClosed() noexcept {
     try {
         NameAnnouncements::pending().errorBoxClosed();
@@ -98,6 +135,7 @@ Control::Control(Control* parent) : parent_(parent) {}
 
 Control::~Control() {
     std::erase(NameAnnouncements::pending().changed, this);
+    UnheardNames::pending().remove(*this);
     // Children first: their back-end halves go before the one they sit on.
     while (!children_.empty()) children_.pop_back();
     peer_.reset();
@@ -134,8 +172,34 @@ void Control::setTextColour(Colour colour) { peer_->setTextColour(colour); }
 void Control::setUnderline(bool underline) { peer_->setUnderline(underline); }
 
 void Control::setAccessibleName(const std::string& name) {
-    if (name == accessibleName_) return;
+    if (name == accessibleName_ && !unheard_) return;
     accessibleName_ = name;
+    if (!listened()) {
+        UnheardNames::pending().add(*this);
+        return;
+    }
+    giveName(name);
+}
+
+void Control::nameChanged() {
+    if (!listened()) {
+        UnheardNames::pending().add(*this);
+        return;
+    }
+    const std::string name = currentName();
+    if (name == accessibleName_ && !unheard_) return;
+    accessibleName_ = name;
+    giveName(name);
+}
+
+void Control::giveName(const std::string& name) {
+    if (unheard_) {
+        // Listened to since, with no arrival reported: what the peer lacks
+        // goes with this name.
+        UnheardNames::pending().remove(*this);
+        unheard_ = false;
+        if (!accessibleDescription_.empty()) peer_->setAccessibleDescription(accessibleDescription_);
+    }
     if (!named_) {
         named_ = true;
         announcedName_ = name;
@@ -149,6 +213,10 @@ void Control::setAccessibleName(const std::string& name) {
 void Control::setAccessibleDescription(const std::string& description) {
     if (description == accessibleDescription_) return;
     accessibleDescription_ = description;
+    if (!listened()) {
+        UnheardNames::pending().add(*this);
+        return;
+    }
     peer_->setAccessibleDescription(description);
 }
 
@@ -213,16 +281,17 @@ std::string Label::caption() const { return peerAs<LabelPeer>().caption(); }
 
 void Label::setCaption(const std::string& caption) {
     peerAs<LabelPeer>().setCaption(caption);
-    if (readWith_ != nullptr) nameAfterCaptions();
+    if (readWith_ != nullptr) nameChanged();
 }
 
 void Label::readWith(const Control& caption) {
     readWith_ = &caption;
-    nameAfterCaptions();
+    nameChanged();
 }
 
-void Label::nameAfterCaptions() {
-    std::string fixed = readWith_ != nullptr ? readWith_->caption() : std::string();
+std::string Label::currentName() const {
+    if (readWith_ == nullptr) return Control::currentName();
+    std::string fixed = readWith_->caption();
     // Blanks at the ends of either caption are layout, not words.
     auto trimmed = [](const std::string& t) {
         const auto first = t.find_first_not_of(' ');
@@ -230,7 +299,7 @@ void Label::nameAfterCaptions() {
     };
     const std::string own = trimmed(caption());
     fixed = trimmed(fixed);
-    setAccessibleName(own.empty() ? fixed : fixed.empty() ? own : fixed + " " + own);
+    return own.empty() ? fixed : fixed.empty() ? own : fixed + " " + own;
 }
 
 // ---------------------------------------------------------------------------
@@ -380,6 +449,10 @@ void edited(ComboBox& list) {
 }
 
 void closedOnNothing(ComboBox& list) { list.peerAs<ComboBoxPeer>().showQuietly(list.index_, list.reported_); }
+
+void assistiveClientArrived() {
+    dispatch([] { UnheardNames::pending().give(); });
+}
 
 }  // namespace report
 

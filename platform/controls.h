@@ -79,9 +79,11 @@ public:
     // announced: one keystroke can rewrite a result more than once (a field
     // that clears itself recalculates again), and a screen reader then hears
     // where it ended, once, or nothing when it ended where it began.
+    // While no assistive program listens, the peer is told nothing: the
+    // texts are kept and given when one arrives.
     void setAccessibleName(const std::string& name);
     void setAccessibleDescription(const std::string& description);
-    const std::string& accessibleName() const { return accessibleName_; }
+    std::string accessibleName() const { return unheard_ ? currentName() : accessibleName_; }
     // The text the control shows of itself: a window's title, a caption, a
     // group's title; empty for a control that shows none (a field's text is
     // its value, not its caption).
@@ -98,10 +100,19 @@ protected:
     void attach(std::unique_ptr<ControlPeer> peer);
     template <typename P>
     P& peerAs() const { return static_cast<P&>(*peer_); }
+    // The name the control has now; a control whose name follows other
+    // texts (a result read with its caption) makes it from them.
+    virtual std::string currentName() const { return accessibleName_; }
+    // The texts the name follows changed: the name is made anew, or, with
+    // no assistive program listening, only when one arrives.
+    void nameChanged();
 
 private:
     // Tells assistive technology of changed names (controls.cpp).
     friend struct NameAnnouncements;
+    // Keeps the controls whose texts their peers lack (controls.cpp).
+    friend struct UnheardNames;
+    void giveName(const std::string& name);
     Control* parent_;
     std::string name_;
     std::vector<std::unique_ptr<Control>> children_;
@@ -109,6 +120,7 @@ private:
     std::string accessibleName_;
     std::string announcedName_;  // the name assistive technology was last given
     bool named_ = false;
+    bool unheard_ = false;  // the peer lacks the current name or description
     std::string accessibleDescription_;
 };
 
@@ -185,8 +197,10 @@ public:
     // "ROE = 1,00 / 1".
     void readWith(const Control& caption);
 
+protected:
+    std::string currentName() const override;
+
 private:
-    void nameAfterCaptions();
     const Control* readWith_ = nullptr;
 };
 

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include "platform/back_end.h"
 #include "platform/qt/controls.h"
 
 namespace plat::qt {
@@ -121,11 +122,36 @@ QAccessibleInterface* accountFor(const QString&, QObject* object) {
 
 }  // namespace
 
+namespace {
+
+// The desktop's bridge turns Qt's accessibility on when a screen reader (or
+// any assistive program) starts listening, and tells the observers; the
+// controls then give their names.
+class ArrivalWatcher : public QAccessible::ActivationObserver {
+public:
+    void accessibilityActiveChanged(bool active) override {
+        const bool arrived = active && !listening;
+        listening = active;
+        if (arrived) report::assistiveClientArrived();
+    }
+    bool listening = false;
+};
+
+ArrivalWatcher& arrivalWatcher() {
+    static ArrivalWatcher watcher;
+    return watcher;
+}
+
+}  // namespace
+
+bool assistiveClientListening() { return arrivalWatcher().listening || QAccessible::isActive(); }
+
 void installAccessibility() {
     static bool installed = false;
     if (installed) return;
     installed = true;
     QAccessible::installFactory(accountFor);
+    QAccessible::installActivationObserver(&arrivalWatcher());
 }
 
 }  // namespace plat::qt

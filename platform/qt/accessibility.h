@@ -18,6 +18,9 @@ class ComboBoxWidget;
 // Puts our accounts in place, before any window is made.
 void installAccessibility();
 
+// Whether a screen reader (or any assistive program) listens now.
+bool assistiveClientListening();
+
 // The account of each kind of widget that has one of its own.
 QAccessibleInterface* accountOf(FormWidget& window);
 QAccessibleInterface* accountOf(PanelWidget& panel);

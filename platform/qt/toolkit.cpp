@@ -186,6 +186,7 @@ public:
         QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(job), Qt::QueuedConnection);
     }
     Input& input() override { return input_; }
+    bool assistiveClientListening() const override { return qt::assistiveClientListening(); }
 
     std::string decimalSeparator() override { return QLocale::system().decimalPoint().toStdString(); }
     void onRegionalSettingsChange(std::function<void()> handler) override {

@@ -318,6 +318,8 @@ public:
     SystemServices services() override { return win32::services(); }
     void post(std::function<void()> job) override { postJob(std::move(job)); }
     Input& input() override { return input_; }
+    // Taken as always listening until the back end can tell.
+    bool assistiveClientListening() const override { return true; }
 
     std::string decimalSeparator() override
     {

@@ -649,6 +649,7 @@ struct NameCase {
 // A name that ends one event different from the last one announced is
 // announced once, after the event; one that ends where it was is not.
 TEST_F(Contract, ANewAccessibleNameIsAnnouncedOnceAfterTheEvent) {
+    probe().screenReaderArrives();
     const std::vector<NameCase> cases = {
         {"a new name", {"B"}, 1},
         {"the same name", {"A"}, 0},
@@ -693,6 +694,7 @@ TEST_F(Contract, ANewAccessibleNameIsAnnouncedOnceAfterTheEvent) {
 // A result read with its caption is named after both, and a new caption is
 // announced once; the same caption again is not.
 TEST_F(Contract, AResultReadWithItsCaptionIsAnnouncedWhenItsCaptionChanges) {
+    probe().screenReaderArrives();
     auto& caption = make<plat::StaticText>(*window, "SWR =");
     caption.place(8, 8, 40, 16);
     auto& result = make<plat::Label>(*window, "1.00");
@@ -719,6 +721,7 @@ TEST_F(Contract, AResultReadWithItsCaptionIsAnnouncedWhenItsCaptionChanges) {
 // up; a name written again, the same, after the box closes is not
 // announced a second time.
 TEST_F(Contract, ANameWrittenAgainAfterAnErrorBoxIsAnnouncedOnce) {
+    probe().screenReaderArrives();
     auto& result = make<plat::Label>(*window, "caption");
     result.place(8, 8, 80, 16);
     result.setAccessibleName("A");
@@ -743,6 +746,36 @@ TEST_F(Contract, ANameWrittenAgainAfterAnErrorBoxIsAnnouncedOnce) {
     ASSERT_TRUE(settler.settle());
     EXPECT_EQ(probe().announcements(result), 1);
     EXPECT_EQ(result.accessibleName(), "B");
+}
+
+// A screen reader that starts listening late hears the names as they are
+// then, those changed while no one listened included, and from then on
+// hears each change once.
+TEST_F(Contract, AScreenReaderThatArrivesLaterHearsTheNamesAsTheyAreNow) {
+    auto& caption = make<plat::StaticText>(*window, "SWR =");
+    caption.place(8, 8, 40, 16);
+    auto& result = make<plat::Label>(*window, "1.00");
+    result.place(52, 8, 40, 16);
+    result.readWith(caption);
+    auto& field = make<plat::Edit>(*window);
+    field.place(8, 32, 120, 21);
+    field.setAccessibleName("Frequency");
+    field.setAccessibleDescription("MHz");
+    show();
+    result.setCaption("1.50");
+    EXPECT_EQ(result.accessibleName(), "SWR = 1.50");
+
+    probe().screenReaderArrives();
+    EXPECT_EQ(probe().nameHeard(result), "SWR = 1.50");
+    EXPECT_EQ(probe().nameHeard(field), "Frequency");
+
+    Settler settler(*window);
+    ASSERT_TRUE(settler.settle());
+    probe().clearAnnouncements();
+    result.setCaption("2.00");
+    ASSERT_TRUE(settler.settle());
+    EXPECT_EQ(probe().announcements(result), 1);
+    EXPECT_EQ(probe().nameHeard(result), "SWR = 2.00");
 }
 
 }  // namespace

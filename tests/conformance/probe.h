@@ -7,6 +7,8 @@
 // the test program with that back end installed; every check lives in
 // contract.cpp, written once for both.
 
+#include <string>
+
 #include "platform/controls.h"
 #include "platform/types.h"
 
@@ -19,6 +21,11 @@ public:
     // for the control since the count was last cleared.
     virtual int announcements(const plat::Control& control) const = 0;
     virtual void clearAnnouncements() = 0;
+    // A screen reader starts listening to the program, as one does when it
+    // starts: it asks the desktop's accessibility interface for the program.
+    virtual void screenReaderArrives() = 0;
+    // The control's name as a screen reader reads it through that interface.
+    virtual std::string nameHeard(const plat::Control& control) const = 0;
     // The window's outer frame, title bar and borders included, in screen
     // pixels.
     virtual plat::Rect frame(const plat::Form& window) const = 0;

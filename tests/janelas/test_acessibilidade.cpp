@@ -139,7 +139,11 @@ class Leitura : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // The windows open with no screen reader listening, as most runs
+        // do; one starts listening once they are up.
+        QAccessible::setActive(false);
         ASSERT_TRUE(abreJanelasReais());
+        QAccessible::setActive(true);
         plat::SystemServices s;
         s.beep = [] {};
         s.openUrl = [this](const std::string& url) { enderecos.push_back(url); };
@@ -228,6 +232,17 @@ TEST_F(Leitura, AKeystrokeAnnouncesEachChangedResultOnce)
     EXPECT_EQ(mudancasDeNome(*Form1->Label9), 1);
     EXPECT_EQ(mudancasDeNome(*Form1->Label3), 0);  // the cable's impedance stays
     confereAnuncios(antes);
+}
+
+// A screen reader that starts listening after the user has typed hears the
+// results as they are then: 300 / 14 = 21.428571 m in the air.
+TEST_F(Leitura, AReaderThatArrivesAfterAKeystrokeHearsTheResultsAsTheyAre)
+{
+    QAccessible::setActive(false);
+    teclaNoFim(*Form1->Edit1, Qt::Key_Backspace);
+    QAccessible::setActive(true);
+    EXPECT_EQ(nomeDe(*Form1->Label9), "Comprimento de onda no ar = 21,43 m");
+    EXPECT_EQ(nomeDe(*Form1->Label3), esperado("Form1", "Label3").nome);  // the cable's impedance stays
 }
 
 // In option 1 an SWR at the transmitter above what the cable allows (m =

@@ -34,7 +34,7 @@ public:
     void setAccessibleName(const std::string& name) override { names.given.push_back(name); }
     void changeAccessibleName(const std::string& name) override { names.changed.push_back(name); }
     void announceAccessibleName(const std::string& name) override { names.announced.push_back(name); }
-    void setAccessibleDescription(const std::string&) override {}
+    void setAccessibleDescription(const std::string& description) override { names.description = description; }
     void* backEndObject() override { return static_cast<NullPeer*>(this); }
 
 private:

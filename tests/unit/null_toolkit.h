@@ -18,6 +18,7 @@ struct Names {
     std::vector<std::string> given;      // first names, no news
     std::vector<std::string> changed;    // changed names, at once
     std::vector<std::string> announced;  // changed names, announced
+    std::string description;             // the last description given
 };
 
 class NullToolkit : public plat::Toolkit {
@@ -46,6 +47,7 @@ public:
     plat::SystemServices services() override;
     void post(std::function<void()> job) override { posted.push_back(std::move(job)); }
     plat::Input& input() override;
+    bool assistiveClientListening() const override { return listening; }
     std::string decimalSeparator() override { return ","; }
     void onRegionalSettingsChange(std::function<void()>) override {}
     // No windows, so no events: the loop ends at once.
@@ -54,6 +56,9 @@ public:
     // Runs the jobs posted so far, and those they post, as an event loop does.
     void runPosted();
 
+    // Whether an assistive program listens: as if one always did, unless a
+    // test says otherwise.
+    bool listening = true;
     // Every control made from now on fails to get its back-end half.
     bool failCreation = false;
     std::deque<std::function<void()>> posted;

@@ -62,6 +62,12 @@ public:
         return static_cast<int>(std::count(renamed().begin(), renamed().end(), plat::qt::widget(control)));
     }
     void clearAnnouncements() override { renamed().clear(); }
+    // A desktop's bridge turns Qt's accessibility on when a reader starts.
+    void screenReaderArrives() override { QAccessible::setActive(true); }
+    std::string nameHeard(const plat::Control& control) const override {
+        QAccessibleInterface* account = QAccessible::queryAccessibleInterface(plat::qt::widget(control));
+        return account != nullptr ? account->text(QAccessible::Name).toStdString() : std::string("(none)");
+    }
     plat::Rect frame(const plat::Form& window) const override {
         return fromQt(plat::qt::widget(window)->frameGeometry());
     }

@@ -6,12 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <windows.h>
+// After windows.h:
+#include <oleacc.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <vector>
 
 #include "platform/win32/controls.h"
+#include "platform/win32/text.h"
 #include "platform/win32/toolkit.h"
 #include "tests/conformance/probe.h"
 
@@ -29,6 +32,25 @@ void CALLBACK recordAnnouncement(HWINEVENTHOOK, DWORD, HWND hwnd, LONG object, L
 
 HWND windowOf(const plat::Control& control) { return plat::win32::nodeOf(control.peer()).hwnd(); }
 
+// The control's name as the accessibility API gives it to a client.
+std::string accessibleNameOf(HWND hwnd) {
+    IAccessible* object = nullptr;
+    if (FAILED(AccessibleObjectFromWindow(hwnd, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
+                                          reinterpret_cast<void**>(&object))))
+        return "(none)";
+    VARIANT self;
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    BSTR name = nullptr;
+    std::string heard;
+    if (object->get_accName(self, &name) == S_OK && name != nullptr) {
+        heard = plat::win32::narrow(std::wstring(name, SysStringLen(name)));
+        SysFreeString(name);
+    }
+    object->Release();
+    return heard;
+}
+
 plat::Rect fromWin32(const RECT& r) { return {r.left, r.top, r.right - r.left, r.bottom - r.top}; }
 
 class Win32Probe : public conformance::Probe {
@@ -37,6 +59,19 @@ public:
         return static_cast<int>(std::count(renamed().begin(), renamed().end(), windowOf(control)));
     }
     void clearAnnouncements() override { renamed().clear(); }
+    // Asking for any of the program's objects is what tells it a client
+    // listens.
+    void screenReaderArrives() override {
+        for (HWND w = GetTopWindow(nullptr); w != nullptr; w = GetWindow(w, GW_HWNDNEXT)) {
+            DWORD process = 0;
+            GetWindowThreadProcessId(w, &process);
+            if (process == GetCurrentProcessId() && IsWindowVisible(w)) {
+                accessibleNameOf(w);
+                return;
+            }
+        }
+    }
+    std::string nameHeard(const plat::Control& control) const override { return accessibleNameOf(windowOf(control)); }
     plat::Rect frame(const plat::Form& window) const override {
         RECT r{};
         GetWindowRect(windowOf(window), &r);
