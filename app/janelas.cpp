@@ -12,9 +12,7 @@ void criaJanelas()
 {
     Form1 = new TForm1();
     plat::dispatch([] { Form1->FormCreate(); });
-    Form2 = new TForm2();
-    Form3 = new TForm3();
-    Form4 = new TForm4();
+    // The others when first opened (ui/sob_demanda.h).
 }
 
 void destroiJanelas()

@@ -1,15 +1,16 @@
 #pragma once
 
-// The program's four windows, made and unmade in their order, whatever the
-// desktop.
+// The program's windows, made and unmade in their order, whatever the
+// desktop: the main window at start-up, each other one when first opened.
 
 namespace app {
 
-// Creates the four windows in their order; creating the main window runs
-// FormCreate, so every result is filled in before it is first shown.
+// Creates the main window; creating it runs FormCreate, so every result is
+// filled in before it is first shown.
 void criaJanelas();
 
-// Destroys the windows when the event loop has ended, the last created first.
+// Destroys the windows that were made when the event loop has ended, the
+// secondary ones before the main window they belong to.
 void destroiJanelas();
 
 }  // namespace app

@@ -25,8 +25,8 @@ struct Etapas {
     std::function<int()> conduz;
 };
 
-// Creates the four windows in their order (creating the main window runs
-// FormCreate, so every result is filled in before it is first shown), shows
+// Creates the main window (which runs FormCreate, so every result is filled
+// in before it is first shown; the others are made when first opened), shows
 // the main window, runs the program's course and destroys the windows, the
 // last created first. Returns the exit status. An error while the windows
 // are created is shown in the error box, as any error is; one from

@@ -251,17 +251,25 @@ void Form::setTabOrder(const std::vector<Control*>& order) {
 
 Edit::Edit(Control& parent) : Control(&parent) { attach(toolkit().createEdit(*this, parent.peer())); }
 
-std::string Edit::text() const { return peerAs<EditPeer>().text(); }
+std::string Edit::text() const { return handling_ > 0 ? reported_ : peerAs<EditPeer>().text(); }
 
 void Edit::setText(const std::string& text) {
     if (text == this->text()) return;
     setInitialText(text);  // shown with no event, and taken as reported
-    dispatch(onChange);    // runs now, before the caller goes on
+    runChange();           // runs now, before the caller goes on
+}
+
+void Edit::runChange() {
+    // While its handler runs, the field's text is the one just reported or
+    // set by code: the handler reads it without asking the back end again.
+    ++handling_;
+    dispatch(onChange);
+    --handling_;
 }
 
 void Edit::setInitialText(const std::string& text) {
     peerAs<EditPeer>().setTextQuietly(text);
-    reported_ = this->text();
+    reported_ = peerAs<EditPeer>().text();
 }
 
 // ---------------------------------------------------------------------------
@@ -391,10 +399,10 @@ namespace report {
 void edited(Edit& edit) {
     // An edit that leaves the text as it was (a paste of the same text, a
     // refused key) is no change.
-    std::string now = edit.text();
+    std::string now = edit.peerAs<EditPeer>().text();
     if (now == edit.reported_) return;
     edit.reported_ = std::move(now);
-    dispatch(edit.onChange);
+    edit.runChange();
 }
 
 bool hasKeyFilter(const Edit& edit) { return static_cast<bool>(edit.onKeyPress); }

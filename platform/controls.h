@@ -170,7 +170,9 @@ public:
 
 private:
     friend void report::edited(Edit&);
+    void runChange();
     std::string reported_;  // the text as last reported, or set by code
+    int handling_ = 0;      // how deep in its own change handler
 };
 
 // A fixed caption that can show a hint; clicking it runs onClick. Placed, it

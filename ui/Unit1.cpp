@@ -15,6 +15,7 @@
 #include "ui/acessibilidade.h"
 #include "ui/construcao.h"
 #include "ui/legendas.h"
+#include "ui/sob_demanda.h"
 
 model::EstadoCalculo estado;
 TForm1* Form1 = nullptr;
@@ -468,7 +469,7 @@ void TForm1::ComboBox1Change()
         estado.fatorVelocidade = cabo.fatorVelocidade;
         estado.impedanciaCabo = cabo.impedanciaCabo;
     }
-    if (i == model::kIndiceOutroCabo) Form2->showModeless();
+    if (i == model::kIndiceOutroCabo) ui::criadaSePreciso(Form2).showModeless();
     if (i < model::kIndiceOutroCabo) estado.caboAnterior = i;
     calcula();
 }
@@ -516,9 +517,9 @@ void TForm1::RadioGroup4Click()
 
 // ---- Buttons ---------------------------------------------------------------
 
-void TForm1::SpeedButton1Click() { Form4->showModeless(); }
+void TForm1::SpeedButton1Click() { ui::criadaSePreciso(Form4).showModeless(); }
 
-void TForm1::SpeedButton2Click() { Form3->showModeless(); }
+void TForm1::SpeedButton2Click() { ui::criadaSePreciso(Form3).showModeless(); }
 
 // ---- What calcula sees -----------------------------------------------------
 

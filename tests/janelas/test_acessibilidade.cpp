@@ -34,6 +34,7 @@
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
 #include "ui/Unit4.h"
+#include "ui/sob_demanda.h"
 
 namespace {
 
@@ -81,7 +82,11 @@ std::string descricaoDe(const plat::Control& c) { return contaDe(c)->text(QAcces
 
 plat::Form* janela(const std::string& nome)
 {
-    const std::map<std::string, plat::Form*> janelas = {{"Form1", Form1}, {"Form2", Form2}, {"Form3", Form3}, {"Form4", Form4}};
+    // A secondary window is made when first opened; here, when first asked for.
+    const std::map<std::string, plat::Form*> janelas = {{"Form1", Form1},
+                                                        {"Form2", &ui::criadaSePreciso(Form2)},
+                                                        {"Form3", &ui::criadaSePreciso(Form3)},
+                                                        {"Form4", &ui::criadaSePreciso(Form4)}};
     return janelas.at(nome);
 }
 
@@ -208,7 +213,8 @@ TEST_F(Leitura, WindowsAreNamedByTheirTitles)
     EXPECT_EQ(nomeDe(*Form1), esperado("Form1", "Form1").nome);
     EXPECT_EQ(contaDe(*Form1)->role(), QAccessible::Window);
     EXPECT_EQ(contaDe(*Form1->Panel1)->role(), QAccessible::Pane);
-    const plat::Form* const dialogos[] = {Form2, Form3, Form4};
+    const plat::Form* const dialogos[] = {&ui::criadaSePreciso(Form2), &ui::criadaSePreciso(Form3),
+                                          &ui::criadaSePreciso(Form4)};
     for (const plat::Form* dialogo : dialogos) {
         const std::string& nome = esperado(dialogo->name(), dialogo->name()).nome;
         EXPECT_EQ(nomeDe(*dialogo), nome);
@@ -309,13 +315,13 @@ TEST_F(Leitura, HelpAndAboutReadInOrderAndTheLinkIsALink)
 {
     const char* const ajuda[] = {"StaticText1",  "StaticText2", "StaticText3", "StaticText8", "StaticText9",
                                  "StaticText10", "StaticText11", "StaticText6", "StaticText5", "StaticText7"};
-    QAccessibleInterface* pagina = contaDe(*Form4->Panel1);
+    QAccessibleInterface* pagina = contaDe(*ui::criadaSePreciso(Form4).Panel1);
     ASSERT_EQ(pagina->childCount(), 11);  // the ten lines and the signature
     for (int i = 0; i < 10; ++i)
         EXPECT_EQ(pagina->child(i)->text(QAccessible::Name).toStdString(), esperado("Form4", ajuda[i]).nome);
     EXPECT_EQ(pagina->child(10)->text(QAccessible::Name).left(6), QStringLiteral("73 de "));
 
-    QAccessibleInterface* sobre = contaDe(*Form3->Panel1);
+    QAccessibleInterface* sobre = contaDe(*ui::criadaSePreciso(Form3).Panel1);
     ASSERT_EQ(sobre->childCount(), 4);
     const plat::StaticText* textos[] = {Form3->StaticText1, Form3->StaticText2, Form3->StaticText3, Form3->StaticText4};
     for (int i = 0; i < 4; ++i) EXPECT_EQ(sobre->child(i)->object(), qtDe(*textos[i]));
@@ -341,8 +347,9 @@ TEST_F(Leitura, ScreenReaderPressesTheSpeedButtons)
     EXPECT_FALSE(ajuda->state().focusable);
     ASSERT_NE(ajuda->actionInterface(), nullptr);
     ASSERT_TRUE(ajuda->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
-    EXPECT_FALSE(Form4->isVisible());
+    EXPECT_EQ(Form4, nullptr);  // made when first opened
     ajuda->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    ASSERT_NE(Form4, nullptr);
     EXPECT_TRUE(Form4->isVisible());
     EXPECT_EQ(contaDe(*Form1->SpeedButton2)->text(QAccessible::Name).toStdString(),
               esperado("Form1", "SpeedButton2").nome);

@@ -16,6 +16,7 @@
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
 #include "ui/Unit4.h"
+#include "ui/sob_demanda.h"
 #include "ui/tabela.h"
 
 namespace {
@@ -27,7 +28,8 @@ std::vector<const ui::Tabela*> tabelas()
 
 plat::Form* janelaDe(const ui::Tabela& t)
 {
-    for (plat::Form* f : std::vector<plat::Form*>{Form1, Form2, Form3, Form4})
+    for (plat::Form* f : std::vector<plat::Form*>{Form1, &ui::criadaSePreciso(Form2), &ui::criadaSePreciso(Form3),
+                                                  &ui::criadaSePreciso(Form4)})
         if (f->name() == t.nome) return f;
     return nullptr;
 }

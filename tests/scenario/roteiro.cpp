@@ -19,6 +19,7 @@
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
 #include "ui/Unit4.h"
+#include "ui/sob_demanda.h"
 
 namespace roteiro {
 
@@ -35,12 +36,13 @@ void imprime(const std::string& linha) { saida()(linha); }
 plat::Form* janela(const std::string& nome)
 {
     // Each pointer is read when a line names its window, not when this table
-    // is made: the windows are created and destroyed around the run.
+    // is made: the windows are created and destroyed around the run, a
+    // secondary one when first opened, or first named here.
     static const std::map<std::string, plat::Form* (*)()> janelas = {
         {"Form1", [] { return static_cast<plat::Form*>(Form1); }},
-        {"Form2", [] { return static_cast<plat::Form*>(Form2); }},
-        {"Form3", [] { return static_cast<plat::Form*>(Form3); }},
-        {"Form4", [] { return static_cast<plat::Form*>(Form4); }},
+        {"Form2", [] { return static_cast<plat::Form*>(&ui::criadaSePreciso(Form2)); }},
+        {"Form3", [] { return static_cast<plat::Form*>(&ui::criadaSePreciso(Form3)); }},
+        {"Form4", [] { return static_cast<plat::Form*>(&ui::criadaSePreciso(Form4)); }},
     };
     const auto it = janelas.find(nome);
     if (it == janelas.end()) throw ScriptInvalido("unknown window '" + nome + "'");

@@ -62,7 +62,11 @@ private:
 class NullEdit : public Kept<plat::EditPeer> {
 public:
     explicit NullEdit(plat::Edit& owner) : owner_(owner) {}
-    std::string text() const override { return text_; }
+    std::string text() const override {
+        ++reads;
+        return text_;
+    }
+    mutable int reads = 0;
     void setTextQuietly(const std::string& text) override { text_ = text; }
     void typed(const std::string& text) override {
         text_ = text;
@@ -206,6 +210,10 @@ void NullToolkit::runPosted() {
 
 const Names& namesOf(const plat::Control& control) {
     return static_cast<NullPeer*>(control.peer().backEndObject())->names;
+}
+
+int textReads(const plat::Edit& field) {
+    return static_cast<NullEdit&>(static_cast<plat::EditPeer&>(field.peer())).reads;
 }
 
 void typeText(plat::Control& field, const std::string& text) {

@@ -70,6 +70,8 @@ public:
 
 // What the peer of control was asked to tell assistive technology.
 const Names& namesOf(const plat::Control& control);
+// How often the field's text was read from its peer.
+int textReads(const plat::Edit& field);
 // Sets the text of a field or a list's field as the user would, and reports
 // it as its back end does: every change, the same text again too.
 void typeText(plat::Control& field, const std::string& text);

@@ -32,6 +32,21 @@ TEST_F(ChangeReports, AFieldReportsOnlyATextThatDiffers) {
     EXPECT_EQ(seen, expected);
 }
 
+// The back end is asked for the text once per change: the handler reads
+// the text just reported.
+TEST_F(ChangeReports, AKeystrokeReadsTheFieldOnce) {
+    auto* edit = new plat::Edit(window);
+    std::vector<std::string> seen;
+    edit->onChange = [&] {
+        seen.push_back(edit->text());
+        seen.push_back(edit->text());
+    };
+    const int before = nulltk::textReads(*edit);
+    nulltk::typeText(*edit, "146");
+    EXPECT_EQ(nulltk::textReads(*edit) - before, 1);
+    EXPECT_EQ(seen, (std::vector<std::string>{"146", "146"}));
+}
+
 TEST_F(ChangeReports, TextSetByCodeCountsAsReported) {
     auto* edit = new plat::Edit(window);
     int changes = 0;

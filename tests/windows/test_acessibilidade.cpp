@@ -28,6 +28,7 @@
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
 #include "ui/Unit4.h"
+#include "ui/sob_demanda.h"
 
 namespace {
 
@@ -38,7 +39,9 @@ std::wstring largo(const std::string& utf8) { return plat::win32::wide(utf8); }
 // Control NOME of window JANELA, or null.
 plat::Control* controle(const std::string& janela, const std::string& nome)
 {
-    const plat::Form* const janelas[] = {Form1, Form2, Form3, Form4};
+    // A secondary window is made when first opened; here, when first asked for.
+    const plat::Form* const janelas[] = {Form1, &ui::criadaSePreciso(Form2), &ui::criadaSePreciso(Form3),
+                                         &ui::criadaSePreciso(Form4)};
     for (const plat::Form* f : janelas)
         if (f->name() == janela) return f->find(nome);
     return nullptr;
@@ -215,7 +218,7 @@ TEST_F(Acessibilidade, UmRecalculoQueSeDesfazNaoAnunciaNada)
 // The about window's web address is a link a screen reader can follow.
 TEST_F(Acessibilidade, OEnderecoNaJanelaSobreEUmLink)
 {
-    const Objeto link(janelaDe(*Form3->find("StaticText2")));
+    const Objeto link(janelaDe(*ui::criadaSePreciso(Form3).find("StaticText2")));
     EXPECT_EQ(link.papel(), ROLE_SYSTEM_LINK);
     // Following it opens the address, as a click does.
     std::string aberto;
