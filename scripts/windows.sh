@@ -21,7 +21,6 @@ cmake --build "$build" -j2
 # tests start their own).
 source scripts/wine-sessao.sh "$build" 150
 
-# A test that fails is run once more: now and then, on a loaded machine, Wine
-# fails to start a program at all (no output, exit at once). A real failure
-# fails both times.
-ctest --test-dir "$build" -j2 --output-on-failure --no-tests=error --timeout 300 --repeat until-pass:2
+# No test is run again when it fails: the one start failure of Wine's own
+# that is retried is recognised, and reported, by cmake/wine-ctest.sh.
+ctest --test-dir "$build" -j2 --output-on-failure --no-tests=error --timeout 300
