@@ -1,6 +1,7 @@
 # Sourced by the scripts that run the Windows programs under Wine: starts
 # the Wine session of build folder $1 on an X server of its own, from the
-# first free display from $2, and ends both when the script exits.
+# first free display from $2, and ends both when the script exits; a
+# session that cannot start ends the script.
 #
 # The build's own Wine prefix, and one persistent wineserver for the whole
 # run: the prefix's services start now, with their output away from ctest's
@@ -16,17 +17,15 @@ mkdir -p "$WINEPREFIX"
 wineserver -k 2>/dev/null || true  # one left by an interrupted run
 wineserver -p
 
-n=$2
-while [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]]; do n=$((n + 1)); done
-Xvfb ":$n" -screen 0 1280x1024x24 -dpi 96 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-export DISPLAY=":$n"
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-# A window manager, as on any desktop: without one Wine waits on every
-# window it shows or hides for a state change that never comes.
-openbox --sm-disable >/dev/null 2>&1 &
-wm=$!
-trap 'wineserver -k 2>/dev/null || true; kill $wm $xvfb 2>/dev/null || true' EXIT
+# The X server and window manager, started as every script starts them,
+# with their logs in a folder of the session's own.
+source "$(dirname "${BASH_SOURCE[0]}")/sessao-x.sh"
+WINE_SESSAO_LOGS=$(mktemp -d)
+trap 'wineserver -k 2>/dev/null || true; sessao_x_encerra; rm -rf "$WINE_SESSAO_LOGS"' EXIT
+if ! sessao_x_inicia "$WINE_SESSAO_LOGS" 1280 1024 "$2"; then
+  cat "$WINE_SESSAO_LOGS"/*.log >&2 2>/dev/null
+  exit 1
+fi
 
 wineboot -i >/dev/null 2>&1  # makes the prefix, or brings it up to date
 # Without the 32-bit half wineboot leaves the Fonts folder empty: Wine's own

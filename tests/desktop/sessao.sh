@@ -18,6 +18,8 @@ TITULO="${TITULO:0:1}$(tr '[:upper:]' '[:lower:]' <<<"${TITULO:1}")"
 PASTA=${2:?work directory}
 TABELAS=${3:?scenario runner that prints the layouts}
 PASTA_DE_TESTES=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# The X server and the window manager, started as every script starts them.
+source "$PASTA_DE_TESTES/../../scripts/sessao-x.sh"
 
 # The screen of the session. The main window (its layout's client area plus
 # its frame) fits with room around it, so centring is never clamped.
@@ -89,19 +91,14 @@ mkdir -p "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR
 chmod 700 "$XDG_RUNTIME_DIR"
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
 
-PID_XVFB=
-PID_WM=
 PID_PROGRAMA=
 
 encerra() {
-    local pid
-    for pid in "$PID_PROGRAMA" "$PID_WM" "$PID_XVFB"; do
-        [[ -n $pid ]] && kill "$pid" 2>/dev/null
-    done
-    for pid in "$PID_PROGRAMA" "$PID_WM" "$PID_XVFB"; do
-        [[ -n $pid ]] && wait "$pid" 2>/dev/null
-    done
-    return 0
+    if [[ -n $PID_PROGRAMA ]]; then
+        kill "$PID_PROGRAMA" 2>/dev/null
+        wait "$PID_PROGRAMA" 2>/dev/null
+    fi
+    sessao_x_encerra
 }
 trap encerra EXIT
 for sinal in INT TERM HUP; do
@@ -109,45 +106,14 @@ for sinal in INT TERM HUP; do
 done
 
 # Polls COMMAND every 0.1 s until it succeeds, for at most about SECONDS.
-espera() {
-    local vezes=$(($1 * 10))
-    shift
-    while ! "$@"; do
-        ((vezes-- > 0)) || return 1
-        sleep 0.1
-    done
-}
+espera() { sessao_x_espera "$@"; }
 
-# True when some X server (ours or another's, maybe in another mount
-# namespace that shares our abstract sockets) already uses display N.
-display_ocupado() {
-    [[ -e /tmp/.X$1-lock || -e /tmp/.X11-unix/X$1 ]] ||
-        grep -aq "@/tmp/.X11-unix/X$1\$" /proc/net/unix 2>/dev/null
-}
+# True when some X server already uses display N.
+display_ocupado() { sessao_x_ocupado "$@"; }
 
 # An X server of its own on a free display, and openbox on it.
 inicia_sessao() {
-    local arquivo=$PASTA/display n=$((200 + $$ % 3000)) tentativa
-    for ((tentativa = 0; tentativa < 20; tentativa++, n++)); do
-        display_ocupado "$n" && continue
-        : >"$arquivo"
-        Xvfb ":$n" -displayfd 3 -screen 0 "${TELA_L}x${TELA_A}x24" -dpi 96 -nolisten tcp -noreset 3>"$arquivo" \
-            >"$PASTA/xvfb.log" 2>&1 &
-        PID_XVFB=$!
-        if espera 20 eval 'grep -q "^[0-9]" "$arquivo" || ! kill -0 $PID_XVFB 2>/dev/null' &&
-            kill -0 "$PID_XVFB" 2>/dev/null && ! grep -q 'already' "$PASTA/xvfb.log" &&
-            [[ $(DISPLAY=:$n xdpyinfo 2>/dev/null) =~ dimensions:\ *${TELA_L}x${TELA_A}\ pixels ]]; then
-            break
-        fi
-        kill "$PID_XVFB" 2>/dev/null
-        wait "$PID_XVFB" 2>/dev/null
-        PID_XVFB=
-    done
-    [[ -n $PID_XVFB ]] || aborta "found no free display for Xvfb (see xvfb.log)"
-    export DISPLAY=:$n
-    openbox --sm-disable >"$PASTA/openbox.log" 2>&1 &
-    PID_WM=$!
-    espera 20 wm_ativo || aborta "openbox did not start (see openbox.log)"
+    sessao_x_inicia "$PASTA" "$TELA_L" "$TELA_A" || aborta "no X session"
     adota_teclado_de_teste
     # The pointer rests in a corner that no window covers.
     afasta_ponteiro
@@ -175,8 +141,6 @@ adota_teclado_de_teste() {
             aborta "openbox did not switch to workspace $mesa (see openbox.log)"
     done
 }
-
-wm_ativo() { [[ $(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) == *'window id'* ]]; }
 
 programa_vivo() { [[ -n $PID_PROGRAMA ]] && kill -0 "$PID_PROGRAMA" 2>/dev/null; }
 
