@@ -14,7 +14,9 @@
 //   par_simples      every caption is a STATIC window;
 //   par_sem_janelas  (PAR_LEGENDAS_DESENHADAS) captions are no windows: the
 //                    window they sit on draws them, and a changed caption
-//                    repaints only its old and new rectangle.
+//                    repaints only its old and new rectangle; a group box
+//                    with captions on it is then a window of ours that
+//                    draws its frame as the system's does.
 //
 //   par_simples              shows the main window; with
 //                            VATREL_SAIR_AO_MOSTRAR=1 it quits after the
@@ -27,6 +29,8 @@
 #include <windows.h>
 // After windows.h, which it builds on:
 #include <commctrl.h>
+#include <uxtheme.h>
+#include <vssym32.h>
 
 #include <algorithm>
 #include <array>
@@ -63,7 +67,7 @@ constexpr const char* kNomeDoPar = "captions as windows";
 
 constexpr const wchar_t* kClasseJanela = L"ParJanela";
 constexpr const wchar_t* kClassePainel = L"ParPainel";
-constexpr const wchar_t* kClasseQuadro = L"ParQuadro";  // a group box that draws captions
+constexpr const wchar_t* kClasseQuadro = L"ParQuadro";  // a group box that draws captions on it
 
 // The program's font: the face and size its layouts were drawn with.
 constexpr const wchar_t* kFaceDoPrograma = L"MS Sans Serif";
@@ -108,6 +112,7 @@ COLORREF corDe(plat::Colour c) { return RGB(c.red, c.green, c.blue); }
 // Scale, fonts and text sizes
 
 int g_dpi = 96;
+int g_alturaDaLinha = 13;  // of the program's font, in pixels
 
 // Each edge scaled on its own, as the program does: controls that meet in
 // the layout meet at any dpi.
@@ -161,13 +166,19 @@ struct Superficie {
     HBRUSH fundo = nullptr;  // a colour of its own; none: the face colour
     COLORREF corDasLegendas = GetSysColor(COLOR_BTNTEXT);
     bool chanfro = false;    // a lowered bevel round its edge
-    HWND dicas = nullptr;    // a form's hint window
+    bool quadro = false;     // a group box's frame, with its title
+    std::wstring titulo = {};
+    HTHEME tema = nullptr;   // the button's visual style, when there is one
+    // A form's: its hint window, the control that takes the focus first,
+    // and the one that had it when the form was last left.
+    HWND dicas = nullptr;
+    HWND primeiroFoco = nullptr;
+    HWND focoGuardado = nullptr;
     std::vector<Legenda> legendas;
     std::vector<std::pair<HWND, COLORREF>> coresDosFilhos;  // captions in a colour of their own
 };
 
 std::deque<Superficie> g_superficies;  // stable addresses, each window keeps its own
-WNDPROC g_procDoBotao = nullptr;       // the system's button, under our group boxes
 
 Superficie* superficieDe(HWND janela) { return reinterpret_cast<Superficie*>(GetWindowLongPtrW(janela, GWLP_USERDATA)); }
 
@@ -179,13 +190,46 @@ void desenhaLegendas(const Superficie& s, HDC dc, const RECT& area)
     SetBkMode(dc, TRANSPARENT);
     const HGDIOBJ antiga = GetCurrentObject(dc, OBJ_FONT);
     for (const Legenda& l : s.legendas) {
+        // Only those in the region being painted: after a result changed,
+        // that is its old and its new rectangle, not all that lie between.
         RECT dentro;
-        if (!IntersectRect(&dentro, &l.onde, &area)) continue;
+        if (!IntersectRect(&dentro, &l.onde, &area) || !RectVisible(dc, &l.onde)) continue;
         SelectObject(dc, l.fonte);
         SetTextColor(dc, l.cor);
         RECT onde = l.onde;
         DrawTextW(dc, l.texto.c_str(), static_cast<int>(l.texto.size()), &onde, DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP);
     }
+    SelectObject(dc, antiga);
+}
+
+// As the system's group box draws itself: the frame in the visual style
+// (etched without one) through the middle of the title's line, the title
+// on the face colour.
+void desenhaQuadro(HWND janela, const Superficie& s, HDC dc, const RECT& area)
+{
+    RECT r;
+    GetClientRect(janela, &r);
+    // A repaint inside the frame (a result changed) leaves it alone: drawn
+    // in a visual style, the frame costs more than the captions.
+    const RECT dentro{r.left + 3, r.top + g_alturaDaLinha + 1, r.right - 3, r.bottom - 3};
+    if (area.left >= dentro.left && area.top >= dentro.top && area.right <= dentro.right && area.bottom <= dentro.bottom)
+        return;
+    r.top += g_alturaDaLinha / 2 - 1;
+    COLORREF corDoTitulo = GetSysColor(COLOR_BTNTEXT);
+    if (s.tema != nullptr) {
+        DrawThemeBackground(s.tema, dc, BP_GROUPBOX, GBS_NORMAL, &r, nullptr);
+        GetThemeColor(s.tema, BP_GROUPBOX, GBS_NORMAL, TMT_TEXTCOLOR, &corDoTitulo);
+    } else {
+        DrawEdge(dc, &r, EDGE_ETCHED, BF_RECT);
+    }
+    if (s.titulo.empty()) return;
+    const HGDIOBJ antiga = SelectObject(dc, fonte(false, false));
+    RECT t{8, 0, 0, 0};
+    DrawTextW(dc, s.titulo.c_str(), static_cast<int>(s.titulo.size()), &t, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+    FillRect(dc, &t, fundoDe(s));
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, corDoTitulo);
+    DrawTextW(dc, s.titulo.c_str(), static_cast<int>(s.titulo.size()), &t, DT_SINGLELINE | DT_NOPREFIX);
     SelectObject(dc, antiga);
 }
 
@@ -196,7 +240,21 @@ void desenha(HWND janela, const Superficie& s, HDC dc, const RECT& area)
         GetClientRect(janela, &r);
         DrawEdge(dc, &r, BDR_SUNKENOUTER, BF_RECT);
     }
+    if (s.quadro) desenhaQuadro(janela, s, dc, area);
     desenhaLegendas(s, dc, area);
+}
+
+// A form gives the focus back to the control that had it, or to the first
+// in its tab order, its text selected, as a dialog does.
+void devolveFoco(HWND janela, const Superficie& s)
+{
+    if (s.focoGuardado != nullptr && IsWindow(s.focoGuardado) && IsChild(janela, s.focoGuardado) &&
+        IsWindowVisible(s.focoGuardado) && IsWindowEnabled(s.focoGuardado)) {
+        SetFocus(s.focoGuardado);
+    } else if (s.primeiroFoco != nullptr) {
+        SetFocus(s.primeiroFoco);
+        SendMessageW(s.primeiroFoco, EM_SETSEL, 0, -1);
+    }
 }
 
 void pintaFundo(HWND janela, const Superficie& s, HDC dc)
@@ -246,6 +304,19 @@ LRESULT procedimentoDaSuperficie(HWND janela, UINT mensagem, WPARAM wParam, LPAR
     case WM_COMMAND:
         if (lParam != 0) aoComando(reinterpret_cast<HWND>(lParam), HIWORD(wParam));
         return 0;
+    case WM_ACTIVATE:
+        if (s->primeiroFoco == nullptr) break;
+        if (LOWORD(wParam) == WA_INACTIVE) {
+            const HWND foco = GetFocus();
+            if (foco != nullptr && IsChild(janela, foco)) s->focoGuardado = foco;
+        } else if (!IsIconic(janela)) {
+            devolveFoco(janela, *s);
+        }
+        return 0;
+    case WM_SETFOCUS:
+        if (s->primeiroFoco == nullptr) break;
+        devolveFoco(janela, *s);
+        return 0;
     case WM_CLOSE:
         // The main window ends the program; the others only hide.
         if (GetWindow(janela, GW_OWNER) == nullptr)
@@ -261,39 +332,6 @@ LRESULT procedimentoDaSuperficie(HWND janela, UINT mensagem, WPARAM wParam, LPAR
         break;
     }
     return DefWindowProcW(janela, mensagem, wParam, lParam);
-}
-
-// A group box with captions on it: the system's button draws the frame and
-// the title, then the captions go over it.
-LRESULT procedimentoDoQuadro(HWND janela, UINT mensagem, WPARAM wParam, LPARAM lParam)
-{
-    Superficie* s = superficieDe(janela);
-    if (s != nullptr) {
-        switch (mensagem) {
-        case WM_ERASEBKGND:
-            pintaFundo(janela, *s, reinterpret_cast<HDC>(wParam));
-            return 1;
-        case WM_PRINTCLIENT: {
-            const auto dc = reinterpret_cast<HDC>(wParam);
-            CallWindowProcW(g_procDoBotao, janela, WM_PRINTCLIENT, wParam, lParam);
-            RECT r;
-            GetClientRect(janela, &r);
-            desenhaLegendas(*s, dc, r);
-            return 0;
-        }
-        case WM_PAINT: {
-            PAINTSTRUCT ps;
-            const HDC dc = BeginPaint(janela, &ps);
-            CallWindowProcW(g_procDoBotao, janela, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
-            desenhaLegendas(*s, dc, ps.rcPaint);
-            EndPaint(janela, &ps);
-            return 0;
-        }
-        default:
-            break;
-        }
-    }
-    return CallWindowProcW(g_procDoBotao, janela, mensagem, wParam, lParam);
 }
 
 // No exception may leave a window procedure: the system's code between it
@@ -328,17 +366,8 @@ void registraClasses(HINSTANCE instancia)
     c.lpszClassName = kClassePainel;
     RegisterClassExW(&c);
     if (kLegendasDesenhadas) {
-        // The system's button under a name of ours: it keeps drawing the
-        // group box, and we draw the captions over it.
-        WNDCLASSEXW botao{};
-        botao.cbSize = sizeof botao;
-        GetClassInfoExW(nullptr, L"BUTTON", &botao);
-        g_procDoBotao = botao.lpfnWndProc;
-        botao.lpfnWndProc = semExcecoes<procedimentoDoQuadro>;
-        botao.hInstance = instancia;
-        botao.style &= ~static_cast<UINT>(CS_GLOBALCLASS);
-        botao.lpszClassName = kClasseQuadro;
-        RegisterClassExW(&botao);
+        c.lpszClassName = kClasseQuadro;
+        RegisterClassExW(&c);
     }
 }
 
@@ -415,6 +444,8 @@ Janela::Janela(const ui::Tabela& t, HWND dono, HINSTANCE instancia) : tabela_(t)
     feitos_.reserve(t.linhas.size());
     for (const ui::Linha& l : t.linhas) cria(l, instancia);
     empilhaQuadros();
+    for (const Feito& f : feitos_)
+        if (f.linha->ordemTab == 1) superficie_->primeiroFoco = f.itens.empty() ? f.janela : f.itens.front();
 }
 
 const Feito& Janela::porNome(std::string_view nome) const
@@ -473,9 +504,13 @@ void Janela::cria(const ui::Linha& l, HINSTANCE instancia)
     }
     case ui::Tipo::Quadro:
         if (kLegendasDesenhadas && temLegendas) {
-            f.superficie = &g_superficies.emplace_back();
-            f.janela = CreateWindowExW(0, kClasseQuadro, texto.c_str(), kFilho | BS_GROUPBOX, r.left, r.top, largura,
-                                       altura, pai, nullptr, instancia, f.superficie);
+            Superficie& s = g_superficies.emplace_back();
+            s.quadro = true;
+            s.titulo = texto;
+            f.superficie = &s;
+            f.janela = CreateWindowExW(0, kClasseQuadro, texto.c_str(), kFilho, r.left, r.top, largura, altura, pai,
+                                       nullptr, instancia, &s);
+            if (f.janela != nullptr && IsAppThemed()) s.tema = OpenThemeData(f.janela, L"BUTTON");
         } else {
             f.janela = CreateWindowExW(0, L"BUTTON", texto.c_str(), kFilho | BS_GROUPBOX, r.left, r.top, largura,
                                        altura, pai, nullptr, instancia, nullptr);
@@ -502,7 +537,7 @@ void Janela::cria(const ui::Linha& l, HINSTANCE instancia)
         break;
     }
     if (f.janela == nullptr && !(kLegendasDesenhadas && eLegenda(l))) throw std::runtime_error("CreateWindowExW");
-    if (f.janela != nullptr && l.tipo != ui::Tipo::Painel) {
+    if (f.janela != nullptr && f.superficie == nullptr) {
         SendMessageW(f.janela, WM_SETFONT,
                      reinterpret_cast<WPARAM>(fonte(l.aspecto.negrito, l.aspecto.sublinhado)), FALSE);
         if (Superficie* s = superficieDoPai(l); s != nullptr && l.aspecto.corDoTexto)
@@ -564,7 +599,7 @@ void Janela::criaGrupoDeOpcoes(Feito& f, const ui::Linha& l, HINSTANCE instancia
     if (f.janela == nullptr || l.itens.empty()) return;
     // The items share the height under the title, as the program lays them
     // out; the first starts the group, is its tab stop and is checked.
-    const int titulo = tamanhoDoTexto(L"0", fonte(false, false)).cy;
+    const int titulo = g_alturaDaLinha;
     const int n = static_cast<int>(l.itens.size());
     const int espaco = std::max(altura - titulo - 5, 0);
     const int alturaDoItem = espaco / n;
@@ -915,6 +950,7 @@ int WINAPI WinMain(HINSTANCE instancia, HINSTANCE, LPSTR linhaDeComando, int com
     const INITCOMMONCONTROLSEX controles{sizeof controles, ICC_STANDARD_CLASSES | ICC_BAR_CLASSES};
     InitCommonControlsEx(&controles);
     g_dpi = static_cast<int>(GetDpiForSystem());
+    g_alturaDaLinha = tamanhoDoTexto(L"0", fonte(false, false)).cy;
     registraClasses(instancia);
 
     Calculo* calculo = nullptr;
