@@ -10,20 +10,17 @@
 // comparison. Exit status 2 when the median keystroke takes 1 ms or more.
 #include <windows.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "app/win32/programa.h"
+#include "bench/windows/medida_tecla.h"
 #include "platform/back_end.h"
 #include "ui/Unit1.h"
 
 namespace {
-
-using Relogio = std::chrono::steady_clock;
 
 constexpr double kLimiteSegundos = 1e-3;
 
@@ -42,36 +39,7 @@ void digitaOuApaga(bool digita)
 // The times of n keystrokes; with the repaint inside the time or after it.
 std::vector<double> mede(int n, bool comPintura)
 {
-    std::vector<double> tempos;
-    tempos.reserve(static_cast<std::size_t>(n));
-    bool digita = true;
-    for (int i = 0; i < n; ++i) {
-        const auto inicio = Relogio::now();
-        digitaOuApaga(digita);
-        if (comPintura) entrada().processEvents();
-        const auto fim = Relogio::now();
-        if (!comPintura) entrada().processEvents();
-        tempos.push_back(std::chrono::duration<double>(fim - inicio).count());
-        digita = !digita;
-    }
-    if (!digita) digitaOuApaga(false);
-    return tempos;
-}
-
-double quantil(std::vector<double> v, double q)
-{
-    std::sort(v.begin(), v.end());
-    const double pos = q * static_cast<double>(v.size() - 1);
-    const auto i = static_cast<std::size_t>(pos);
-    const double frac = pos - static_cast<double>(i);
-    return i + 1 < v.size() ? v[i] * (1 - frac) + v[i + 1] * frac : v[i];
-}
-
-void mostra(const char* nome, const std::vector<double>& t)
-{
-    std::printf("  %-34s median %8.1f us   (quartiles %.1f .. %.1f, min %.1f, 95th %.1f)\n", nome,
-                quantil(t, 0.5) * 1e6, quantil(t, 0.25) * 1e6, quantil(t, 0.75) * 1e6, quantil(t, 0.0) * 1e6,
-                quantil(t, 0.95) * 1e6);
+    return bancada::medeTeclas(n, comPintura, digitaOuApaga, [] { entrada().processEvents(); });
 }
 
 // The measurements must really recalculate: a digit typed into the
@@ -105,13 +73,15 @@ int medeNaJanelaPrincipal(int teclas)
     const std::vector<double> soTecla = mede(teclas, false);
     const std::vector<double> comPintura = mede(teclas, true);
 
-    const double mediana = quantil(soTecla, 0.5);
+    const double mediana = bancada::quantil(soTecla, 0.5);
     const bool dentro = mediana < kLimiteSegundos;
-    std::printf("One keystroke in the frequency field of the real main window (Win32), %d keystrokes each:\n", teclas);
-    mostra("key to the last label written", soTecla);
-    mostra("key and the repaint after it", comPintura);
-    std::printf("  median key to the last label: %.3f ms (limit %.3f ms: %s)\n", mediana * 1e3, kLimiteSegundos * 1e3,
-                dentro ? "under it" : "OVER IT");
+    bancada::escreve("One keystroke in the frequency field of the real main window (Win32), %d keystrokes each:\n",
+                     teclas);
+    bancada::mostraTempos("key to the last label written", soTecla);
+    bancada::mostraTempos("key and the repaint after it", comPintura);
+    bancada::escreve("  windows of the program: %d\n", bancada::janelasDoThread());
+    bancada::escreve("  median key to the last label: %.3f ms (limit %.3f ms: %s)\n", mediana * 1e3,
+                     kLimiteSegundos * 1e3, dentro ? "under it" : "OVER IT");
     return dentro ? 0 : 2;
 }
 

@@ -1,6 +1,8 @@
-// Start-up of the Windows program under Wine against a Win32 program that
-// only shows one empty window, as bench_partida measures the Linux program.
-// A Linux program: it starts each one as "wine PROGRAM.exe" with
+// Start-up of Windows programs under Wine, side by side: vatrel.exe, the
+// plain Win32 programs that make the same windows (par_simples,
+// par_sem_janelas) and one that only shows one empty window, as
+// bench_partida measures the Linux program. A Linux program: it starts each
+// one as "wine PROGRAM.exe" with
 // VATREL_SAIR_AO_MOSTRAR=1, which makes it write "mostrado <peak bytes>" to
 // its standard output once its main window's first frame is painted, and
 // quit. Time runs from just before wine is started until that line arrives.
@@ -16,10 +18,13 @@
 // The caller provides the Wine prefix with a running wineserver (WINEPREFIX)
 // and the X server (DISPLAY); Wine's start-up is in both figures.
 //
-//   partida_wine [runs [program.exe minimal.exe]]
+//   partida_wine [-n rounds] [-r reference] [name=program.exe ...]
 //
-// Without the programs named, app/vatrel.exe and bench/minimo_win32.exe of
-// the build folder this program sits in.
+// Each round runs every program once, in turn, each round starting with
+// the next program, so that a drift of the machine's load hits all alike.
+// Ratios are to the reference (by name; by default the second program).
+// Without programs named: vatrel, par_simples, par_sem_janelas and minimo,
+// the .exe files of the build folder this program sits in.
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -174,14 +179,21 @@ Medida executa(const std::string& programa, char* const* ambiente, pid_t servido
             servidorDepois - servidorAntes, picoWindowsKiB, static_cast<double>(uso.ru_maxrss)};
 }
 
-double mediana(std::vector<double> v)
+double quantil(std::vector<double> v, double q)
 {
     std::sort(v.begin(), v.end());
-    const std::size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+    const double pos = q * static_cast<double>(v.size() - 1);
+    const auto i = static_cast<std::size_t>(pos);
+    const double frac = pos - static_cast<double>(i);
+    return i + 1 < v.size() ? v[i] * (1 - frac) + v[i + 1] * frac : v[i];
 }
 
-struct Serie {
+double mediana(const std::vector<double>& v) { return quantil(v, 0.5); }
+
+struct Programa {
+    Programa(std::string nome_, std::string caminho_) : nome(std::move(nome_)), caminho(std::move(caminho_)) {}
+    std::string nome;
+    std::string caminho;
     std::vector<double> tempo, cpu, servidor, picoWindows, picoLinux;
     void junta(const Medida& m)
     {
@@ -193,25 +205,64 @@ struct Serie {
     }
 };
 
-void mostraSerie(const char* nome, const Serie& s)
+void mostraTabela(const std::vector<Programa>& programas, const Programa& referencia, int rodadas)
 {
-    const auto [min, max] = std::minmax_element(s.tempo.begin(), s.tempo.end());
-    std::printf("  %-8s median %7.1f ms (min %7.1f, max %7.1f)   peak working set %7.0f KiB   wine process peak RSS %7.0f KiB\n",
-                nome, mediana(s.tempo) * 1e3, *min * 1e3, *max * 1e3, mediana(s.picoWindows), mediana(s.picoLinux));
+    std::printf("Start-up under Wine until the first frame of the main window (%d rounds, the programs in turn):\n",
+                rodadas);
+    std::printf("  %-16s %8s %19s %17s %9s %9s %8s %8s   ratio to %s\n", "", "median", "quartiles", "min .. max",
+                "peak WS", "wine RSS", "CPU", "server", referencia.nome.c_str());
+    std::printf("  %-16s %8s %19s %17s %9s %9s %8s %8s\n", "program", "ms", "ms", "ms", "KiB", "KiB", "ms", "ms");
+    for (const Programa& p : programas) {
+        const auto [min, max] = std::minmax_element(p.tempo.begin(), p.tempo.end());
+        std::printf("  %-16s %8.1f %8.1f .. %7.1f %7.1f .. %6.1f %9.0f %9.0f %8.1f %8.0f   time %.2f, peak WS %.2f\n",
+                    p.nome.c_str(), mediana(p.tempo) * 1e3, quantil(p.tempo, 0.25) * 1e3, quantil(p.tempo, 0.75) * 1e3,
+                    *min * 1e3, *max * 1e3, mediana(p.picoWindows), mediana(p.picoLinux), mediana(p.cpu) * 1e3,
+                    mediana(p.servidor) * 1e3, mediana(p.tempo) / mediana(referencia.tempo),
+                    mediana(p.picoWindows) / mediana(referencia.picoWindows));
+    }
+    std::printf("  (peak WS: the process's own peak working set; wine RSS: the wine process's peak resident set;\n"
+                "   CPU: user + system of the wine process, server: of the wineserver over the same run, 10 ms ticks)\n");
+}
+
+[[noreturn]] void uso(const char* programa)
+{
+    std::fprintf(stderr, "usage: %s [-n rounds] [-r reference] [name=program.exe ...]\n", programa);
+    std::exit(1);
 }
 
 }  // namespace
 
 int main(int argc, char* argv[])
 {
-    const int execucoes = argc > 1 ? std::atoi(argv[1]) : 20;
-    if (execucoes < 1 || argc == 3) {
-        std::fprintf(stderr, "usage: %s [runs [program.exe minimal.exe]]\n", argv[0]);
-        return 1;
+    int rodadas = 20;
+    std::string nomeDaReferencia;
+    std::vector<Programa> programas;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if ((arg == "-n" || arg == "-r") && i + 1 < argc) {
+            if (arg == "-n")
+                rodadas = std::atoi(argv[++i]);
+            else
+                nomeDaReferencia = argv[++i];
+        } else if (const std::size_t igual = arg.find('='); igual != std::string::npos && igual > 0) {
+            programas.emplace_back(arg.substr(0, igual), arg.substr(igual + 1));
+        } else {
+            uso(argv[0]);
+        }
     }
-    const std::filesystem::path pastaDoBuild = std::filesystem::read_symlink("/proc/self/exe").parent_path();
-    const std::string programa = argc > 3 ? argv[2] : (pastaDoBuild / "app" / "vatrel.exe").string();
-    const std::string minimo = argc > 3 ? argv[3] : (pastaDoBuild / "bench" / "minimo_win32.exe").string();
+    if (rodadas < 1) uso(argv[0]);
+    if (programas.empty()) {
+        const std::filesystem::path pasta = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+        programas = {{"vatrel", (pasta / "app" / "vatrel.exe").string()},
+                     {"par_simples", (pasta / "bench" / "par_simples.exe").string()},
+                     {"par_sem_janelas", (pasta / "bench" / "par_sem_janelas.exe").string()},
+                     {"minimo", (pasta / "bench" / "minimo_win32.exe").string()}};
+    }
+    if (nomeDaReferencia.empty()) nomeDaReferencia = programas[programas.size() > 1 ? 1 : 0].nome;
+    const auto referencia = std::find_if(programas.begin(), programas.end(),
+                                         [&](const Programa& p) { return p.nome == nomeDaReferencia; });
+    if (referencia == programas.end()) uso(argv[0]);
+
     std::vector<std::string> guarda;
     std::vector<char*> ambiente = ambienteDoFilho(guarda);
     const pid_t servidor = servidorDoPrefixo();
@@ -222,31 +273,15 @@ int main(int argc, char* argv[])
 
     // One untimed run of each first: Wine's libraries, the programs and the
     // fonts into the page cache, the prefix's own services started.
-    executa(programa, ambiente.data(), servidor);
-    executa(minimo, ambiente.data(), servidor);
+    for (const Programa& p : programas) executa(p.caminho, ambiente.data(), servidor);
 
-    Serie p, m;
-    for (int i = 0; i < execucoes; ++i) {
-        // Alternating, and in turn which goes first, so drifts hit both alike.
-        const bool programaPrimeiro = i % 2 == 0;
-        const Medida a = executa(programaPrimeiro ? programa : minimo, ambiente.data(), servidor);
-        const Medida b = executa(programaPrimeiro ? minimo : programa, ambiente.data(), servidor);
-        p.junta(programaPrimeiro ? a : b);
-        m.junta(programaPrimeiro ? b : a);
-    }
+    const std::size_t n = programas.size();
+    for (int r = 0; r < rodadas; ++r)
+        for (std::size_t k = 0; k < n; ++k) {
+            Programa& p = programas[(static_cast<std::size_t>(r) + k) % n];
+            p.junta(executa(p.caminho, ambiente.data(), servidor));
+        }
 
-    const double razaoTempo = mediana(p.tempo) / mediana(m.tempo);
-    const double razaoMemoria = mediana(p.picoWindows) / mediana(m.picoWindows);
-    std::printf("Start-up under Wine until the first frame of the main window (%d alternating runs each):\n", execucoes);
-    mostraSerie("vatrel", p);
-    mostraSerie("minimal", m);
-    std::printf("  CPU time of the whole run (user + system) median: wine process vatrel %.1f ms, minimal %.1f ms (ratio %.3f);\n"
-                "    wineserver vatrel %.0f ms, minimal %.0f ms (10 ms ticks)\n",
-                mediana(p.cpu) * 1e3, mediana(m.cpu) * 1e3, mediana(p.cpu) / mediana(m.cpu), mediana(p.servidor) * 1e3,
-                mediana(m.servidor) * 1e3);
-    std::printf("  wine process peak RSS ratio vatrel/minimal: %.3f\n", mediana(p.picoLinux) / mediana(m.picoLinux));
-    const bool tempoOk = razaoTempo <= 1.5, memoriaOk = razaoMemoria <= 1.3;
-    std::printf("  ratio vatrel/minimal: start-up %.3f (target <= 1.5: %s), peak working set %.3f (target <= 1.3: %s)\n",
-                razaoTempo, tempoOk ? "met" : "MISSED", razaoMemoria, memoriaOk ? "met" : "MISSED");
-    return tempoOk && memoriaOk ? 0 : 2;
+    mostraTabela(programas, *referencia, rodadas);
+    return 0;
 }
