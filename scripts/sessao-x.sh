@@ -32,7 +32,13 @@ sessao_x_ocupado() {
         grep -aq "@/tmp/.X11-unix/X$1\$" /proc/net/unix 2>/dev/null
 }
 
-sessao_x_wm_ativo() { [[ $(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) == *'window id'* ]]; }
+# openbox announces itself (_NET_SUPPORTING_WM_CHECK) before it has read its
+# configuration and made its workspaces; a request to switch workspace sent
+# in between can be lost. It manages the screen once both are there.
+sessao_x_wm_ativo() {
+    [[ $(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) == *'window id'* ]] &&
+        [[ $(xprop -root _NET_NUMBER_OF_DESKTOPS 2>/dev/null) =~ =\ *[1-9] ]]
+}
 
 sessao_x_inicia() {
     local pasta=$1 largura=$2 altura=$3 n=${4:-$((200 + $$ % 3000))} tentativa
