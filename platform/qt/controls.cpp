@@ -25,6 +25,7 @@
 #include "platform/bevel.h"
 #include "platform/placement.h"
 #include "platform/qt/accessibility.h"
+#include "platform/qt/caption_sizes.h"
 
 #include <xcb/xcb.h>
 
@@ -363,7 +364,6 @@ void setUpCaption(QLabel& label, const std::string& caption) {
     label.setMargin(0);
     label.setWordWrap(false);
     label.setText(toQt(caption));
-    label.adjustSize();
 }
 
 }  // namespace
@@ -373,6 +373,7 @@ StaticTextWidget::StaticTextWidget(StaticText& owner, QWidget* parent, const std
     setFocusPolicy(Qt::NoFocus);
     setContentsMargins(0, kStaticTextTopMargin, 0, 0);
     setUpCaption(*this, caption);
+    adjustSize();
 }
 
 void StaticTextWidget::setGeometry(const Rect& r) {
@@ -401,16 +402,17 @@ LabelWidget::LabelWidget(QWidget* parent, const std::string& caption, bool bold)
         setFont(f);
     }
     setUpCaption(*this, caption);
+    fitToCaption(*this);
 }
 
 void LabelWidget::setCaption(const std::string& caption) {
     setText(toQt(caption));
-    adjustSize();  // a label grows and shrinks with its caption, from its left top corner
+    fitToCaption(*this);  // a label grows and shrinks with its caption, from its left top corner
 }
 
 void LabelWidget::setGeometry(const Rect& r) {
     QWidget::setGeometry(r.left, r.top, r.width, r.height);
-    adjustSize();
+    fitToCaption(*this);
 }
 
 // ---------------------------------------------------------------------------

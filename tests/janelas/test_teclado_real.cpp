@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -67,6 +69,29 @@ TEST_F(JanelaReal, TypedDigitsRecalculateAtOnce)
     digitaTudo(qtDe(*Form1->Edit4), "1");
     EXPECT_EQ(Form1->Label18->caption(), "1,00 / 1");
     EXPECT_EQ(bipes, 0);
+}
+
+// Typing digits and deleting them brings the results back to captions shown
+// before: every label of the main window is still exactly as large as its
+// caption (what Qt measures for it now).
+TEST_F(JanelaReal, LabelsFitTheirCaptionsAfterKeystrokes)
+{
+    QLineEdit* campo = qtDe(*Form1->Edit1);
+    campo->setFocus();
+    campo->end(false);
+    for (const Qt::Key tecla : {Qt::Key_5, Qt::Key_Backspace, Qt::Key_5, Qt::Key_0, Qt::Key_Backspace,
+                                Qt::Key_Backspace, Qt::Key_5, Qt::Key_Backspace})
+        QTest::keyClick(campo, tecla);
+    ASSERT_EQ(Form1->Edit1->text(), "146");
+    int rotulos = 0;
+    for (QLabel* l : plat::qt::widget(*Form1)->findChildren<QLabel*>()) {
+        if (dynamic_cast<plat::qt::LabelWidget*>(l) == nullptr) continue;
+        ++rotulos;
+        EXPECT_EQ(l->size(), l->sizeHint()) << l->objectName().toStdString() << ": " << l->text().toStdString();
+    }
+    const auto& linhas = TForm1::tabela().linhas;
+    const auto eRotulo = [](const ui::Linha& l) { return l.tipo == ui::Tipo::Rotulo; };
+    EXPECT_EQ(rotulos, std::count_if(linhas.begin(), linhas.end(), eRotulo));
 }
 
 // Letters, a blank, Enter and the clipboard shortcuts are refused with a beep.
