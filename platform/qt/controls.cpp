@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyleOptionGroupBox>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QWindow>
@@ -464,6 +465,32 @@ QAccessibleInterface* PanelWidget::account() { return accountOf(*this); }
 
 GroupBoxWidget::GroupBoxWidget(QWidget* parent, const std::string& title) : Widget(toQt(title), parent) {}
 
+namespace {
+
+// What a group's frame and title depend on besides its size.
+bool changesGroupInk(const QEvent& e) {
+    return e.type() == QEvent::FontChange || e.type() == QEvent::StyleChange ||
+           e.type() == QEvent::LayoutDirectionChange;
+}
+
+}  // namespace
+
+void GroupBoxWidget::paintEvent(QPaintEvent* e) {
+    QStyleOptionGroupBox option;
+    initStyleOption(&option);
+    if (ink_.touches(e->region(), *this, option)) QGroupBox::paintEvent(e);
+}
+
+void GroupBoxWidget::resizeEvent(QResizeEvent* e) {
+    ink_.forget();
+    QGroupBox::resizeEvent(e);
+}
+
+void GroupBoxWidget::changeEvent(QEvent* e) {
+    if (changesGroupInk(*e)) ink_.forget();
+    QGroupBox::changeEvent(e);
+}
+
 // ---------------------------------------------------------------------------
 // RadioGroup
 
@@ -536,12 +563,20 @@ void RadioGroupWidget::fitItems() {
     }
 }
 
+void RadioGroupWidget::paintEvent(QPaintEvent* e) {
+    QStyleOptionGroupBox option;
+    initStyleOption(&option);
+    if (ink_.touches(e->region(), *this, option)) QGroupBox::paintEvent(e);
+}
+
 void RadioGroupWidget::resizeEvent(QResizeEvent* e) {
+    ink_.forget();
     QGroupBox::resizeEvent(e);
     layoutItems();
 }
 
 void RadioGroupWidget::changeEvent(QEvent* e) {
+    if (changesGroupInk(*e)) ink_.forget();
     QGroupBox::changeEvent(e);
     if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange) layoutItems();
 }
