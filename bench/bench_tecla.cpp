@@ -20,6 +20,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <time.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -46,10 +48,12 @@ struct Programa {
     QWidget* janela;
     QLineEdit* campo;
     QLabel* quartoDeOnda;  // the quarter-wave length, which every keystroke changes
-    // Each round's median keystroke, and its mean (which the occasional
-    // slow keystroke weighs on), ms.
+    // Each round's median keystroke, its mean (which the occasional slow
+    // keystroke weighs on), and its median in processor time of this thread
+    // (which other programs on the machine weigh on much less), ms.
     std::vector<double> tecla = {}, comPintura = {};
     std::vector<double> teclaMedia = {}, comPinturaMedia = {};
+    std::vector<double> teclaCpu = {}, comPinturaCpu = {};
 };
 
 double mediana(std::vector<double> v)
@@ -62,6 +66,28 @@ double mediana(std::vector<double> v)
 double media(const std::vector<double>& v) { return std::accumulate(v.begin(), v.end(), 0.0) / static_cast<double>(v.size()); }
 
 double ms(Relogio::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+// Processor time of this thread, ms: the repaint runs on it too.
+double cpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
+
+struct Amostras {
+    std::vector<double> relogio, cpu;
+    // Times what f does.
+    template <typename F>
+    void mede(F f)
+    {
+        const double cpu0 = cpuMs();
+        const auto inicio = Relogio::now();
+        f();
+        relogio.push_back(ms(Relogio::now() - inicio));
+        cpu.push_back(cpuMs() - cpu0);
+    }
+};
 
 void digitaOuApaga(QLineEdit* campo, bool digita) { QTest::keyClick(campo, digita ? Qt::Key_5 : Qt::Key_Backspace); }
 
@@ -97,34 +123,34 @@ bool recalcula(Programa& p)
 // Never inlined, so that a profiler can take it alone.
 [[gnu::noinline]] void medeUmaVez(Programa& p, int n)
 {
-    std::vector<double> tecla, comPintura;
+    Amostras tecla, comPintura;
     bool digita = true;
     for (int i = 0; i < n; ++i, digita = !digita) {
-        const auto inicio = Relogio::now();
-        digitaOuApaga(p.campo, digita);
-        tecla.push_back(ms(Relogio::now() - inicio));
+        tecla.mede([&] { digitaOuApaga(p.campo, digita); });
         QCoreApplication::processEvents();
     }
     for (int i = 0; i < n; ++i, digita = !digita) {
-        const auto inicio = Relogio::now();
-        digitaOuApaga(p.campo, digita);
-        QCoreApplication::processEvents();
-        comPintura.push_back(ms(Relogio::now() - inicio));
+        comPintura.mede([&] {
+            digitaOuApaga(p.campo, digita);
+            QCoreApplication::processEvents();
+        });
     }
     if (!digita) digitaOuApaga(p.campo, false);
     QCoreApplication::processEvents();
-    p.tecla.push_back(mediana(tecla));
-    p.comPintura.push_back(mediana(comPintura));
-    p.teclaMedia.push_back(media(tecla));
-    p.comPinturaMedia.push_back(media(comPintura));
+    p.tecla.push_back(mediana(tecla.relogio));
+    p.comPintura.push_back(mediana(comPintura.relogio));
+    p.teclaMedia.push_back(media(tecla.relogio));
+    p.comPinturaMedia.push_back(media(comPintura.relogio));
+    p.teclaCpu.push_back(mediana(tecla.cpu));
+    p.comPinturaCpu.push_back(mediana(comPintura.cpu));
 }
 
 void imprime(const char* medida, const Programa& p, const std::vector<double>& medianas,
-             const std::vector<double>& medias)
+             const std::vector<double>& medias, const std::vector<double>& cpu)
 {
     const auto [menor, maior] = std::minmax_element(medianas.begin(), medianas.end());
-    std::printf("  %-22s %-8s median %.3f ms (rounds %.3f to %.3f), mean %.3f ms\n", medida, p.nome, mediana(medianas),
-                *menor, *maior, mediana(medias));
+    std::printf("  %-22s %-8s median %.3f ms (rounds %.3f to %.3f), mean %.3f ms, processor time %.3f ms\n", medida,
+                p.nome, mediana(medianas), *menor, *maior, mediana(medias), mediana(cpu));
 }
 
 int rodadas = 15;
@@ -168,12 +194,13 @@ int medeLadoALado()
     }
 
     std::printf("One keystroke in the frequency field (%d alternating rounds of %d keystrokes each, offscreen;\n"
-                "the median and mean over the rounds of each round's median and mean keystroke):\n",
+                "the median over the rounds of each round's median keystroke, their spread, and the median over\n"
+                "the rounds of each round's mean keystroke and of its median in processor time):\n",
                 rodadas, teclasPorVez);
     for (const Programa* p : {&vatrel, &plano})
-        if (!p->tecla.empty()) imprime("key event", *p, p->tecla, p->teclaMedia);
+        if (!p->tecla.empty()) imprime("key event", *p, p->tecla, p->teclaMedia, p->teclaCpu);
     for (const Programa* p : {&vatrel, &plano})
-        if (!p->comPintura.empty()) imprime("key event and repaint", *p, p->comPintura, p->comPinturaMedia);
+        if (!p->comPintura.empty()) imprime("key event and repaint", *p, p->comPintura, p->comPinturaMedia, p->comPinturaCpu);
     if (!soUm.empty()) return 0;
     std::printf("  ratio vatrel/plainQt of the medians: key event %.2f, with repaint %.2f\n",
                 mediana(vatrel.tecla) / mediana(plano.tecla), mediana(vatrel.comPintura) / mediana(plano.comPintura));
