@@ -1,11 +1,13 @@
-// Start-up of the program against a Qt Widgets program that only shows one
-// empty window: each runs as a child process on the offscreen platform with
-// VATREL_SAIR_AO_MOSTRAR=1, which makes it write "mostrado" to its standard
-// output once its window's first frame is painted, and quit. Time runs from
-// just before the child is started until that line arrives; peak memory is
-// the child's own maximum resident set over the whole run (wait4).
+// Start-up of the program against the plain Qt Widgets version of its
+// windows (par_qt), with a Qt Widgets program that only shows one empty
+// window as the floor: each runs as a child process on the offscreen
+// platform with VATREL_SAIR_AO_MOSTRAR=1, which makes it write "mostrado" to
+// its standard output once its window's first frame is painted, and quit.
+// Time runs from just before the child is started until that line arrives;
+// peak memory is the child's own maximum resident set over the whole run
+// (wait4).
 //
-//   bench_partida [runs [program minimal]]
+//   bench_partida [runs [program peer minimal]]
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -111,56 +113,67 @@ T mediana(std::vector<T> v)
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
+struct Medidas {
+    const char* nome;
+    std::string programa;
+    std::vector<double> tempo, cpu;
+    std::vector<long> memoria;
+    double tempoMediano() const { return mediana(tempo); }
+    double memoriaMediana() const { return static_cast<double>(mediana(memoria)); }
+};
+
+void imprime(const Medidas& m)
+{
+    const auto [menor, maior] = std::minmax_element(m.tempo.begin(), m.tempo.end());
+    std::printf("  %-8s median %7.1f ms (min %7.1f, max %7.1f)   CPU %7.1f ms   peak memory median %8.0f KiB\n", m.nome,
+                m.tempoMediano() * 1e3, *menor * 1e3, *maior * 1e3, mediana(m.cpu) * 1e3, m.memoriaMediana());
+}
+
+const char* veredito(bool ok) { return ok ? "met" : "MISSED"; }
+
 }  // namespace
 
 int main(int argc, char* argv[])
 {
     const int execucoes = argc > 1 ? std::atoi(argv[1]) : 15;
-    const std::string programa = argc > 3 ? argv[2] : VATREL_PROGRAMA;
-    const std::string minimo = argc > 3 ? argv[3] : VATREL_MINIMO;
-    if (execucoes < 1) {
-        std::fprintf(stderr, "usage: %s [runs [program minimal]]\n", argv[0]);
+    if (execucoes < 1 || argc == 3 || argc == 4 || argc > 5) {
+        std::fprintf(stderr, "usage: %s [runs [program peer minimal]]\n", argv[0]);
         return 1;
     }
+    Medidas programa{"vatrel", argc > 4 ? argv[2] : VATREL_PROGRAMA, {}, {}, {}};
+    Medidas par{"plainQt", argc > 4 ? argv[3] : VATREL_PAR, {}, {}, {}};
+    Medidas minimo{"minimal", argc > 4 ? argv[4] : VATREL_MINIMO, {}, {}, {}};
     std::vector<std::string> guarda;
     std::vector<char*> ambiente = ambienteDoFilho(guarda);
 
     // One untimed run of each first: libraries and fonts into the page cache.
-    executa(programa, ambiente.data());
-    executa(minimo, ambiente.data());
+    std::vector<Medidas*> todos = {&programa, &par, &minimo};
+    for (Medidas* m : todos) executa(m->programa, ambiente.data());
 
-    std::vector<double> tempoP, tempoM, cpuP, cpuM;
-    std::vector<long> memP, memM;
     for (int i = 0; i < execucoes; ++i) {
-        // Alternating, and in turn which goes first, so drifts hit both alike.
-        const bool programaPrimeiro = i % 2 == 0;
-        const Medida a = executa(programaPrimeiro ? programa : minimo, ambiente.data());
-        const Medida b = executa(programaPrimeiro ? minimo : programa, ambiente.data());
-        const Medida& p = programaPrimeiro ? a : b;
-        const Medida& m = programaPrimeiro ? b : a;
-        tempoP.push_back(p.segundos);
-        tempoM.push_back(m.segundos);
-        cpuP.push_back(p.segundosCpu);
-        cpuM.push_back(m.segundosCpu);
-        memP.push_back(p.picoKiB);
-        memM.push_back(m.picoKiB);
+        // In turn, and with a different one first each time, so that drifts
+        // hit all alike.
+        std::rotate(todos.begin(), todos.begin() + 1, todos.end());
+        for (Medidas* m : todos) {
+            const Medida medida = executa(m->programa, ambiente.data());
+            m->tempo.push_back(medida.segundos);
+            m->cpu.push_back(medida.segundosCpu);
+            m->memoria.push_back(medida.picoKiB);
+        }
     }
 
-    const double tP = mediana(tempoP), tM = mediana(tempoM);
-    const double mP = static_cast<double>(mediana(memP)), mM = static_cast<double>(mediana(memM));
-    const double razaoTempo = tP / tM, razaoMemoria = mP / mM;
-    const auto [minP, maxP] = std::minmax_element(tempoP.begin(), tempoP.end());
-    const auto [minM, maxM] = std::minmax_element(tempoM.begin(), tempoM.end());
-
     std::printf("Start-up until the first frame of the main window (%d alternating runs each, offscreen):\n", execucoes);
-    std::printf("  %-8s median %7.1f ms (min %7.1f, max %7.1f)   peak memory median %8.0f KiB\n", "vatrel", tP * 1e3,
-                *minP * 1e3, *maxP * 1e3, mP);
-    std::printf("  %-8s median %7.1f ms (min %7.1f, max %7.1f)   peak memory median %8.0f KiB\n", "minimal", tM * 1e3,
-                *minM * 1e3, *maxM * 1e3, mM);
-    std::printf("  CPU time of the whole run (user + system) median: vatrel %.1f ms, minimal %.1f ms, ratio %.3f\n", mediana(cpuP) * 1e3,
-                mediana(cpuM) * 1e3, mediana(cpuP) / mediana(cpuM));
-    const bool tempoOk = razaoTempo <= 1.5, memoriaOk = razaoMemoria <= 1.3;
+    for (const Medidas* m : {&programa, &par, &minimo}) imprime(*m);
+
+    const double tempoPar = programa.tempoMediano() / par.tempoMediano();
+    const double memoriaPar = programa.memoriaMediana() / par.memoriaMediana();
+    const double tempoMinimo = programa.tempoMediano() / minimo.tempoMediano();
+    const double memoriaMinimo = programa.memoriaMediana() / minimo.memoriaMediana();
+    const bool parOk = tempoPar <= 1.0 && memoriaPar <= 1.0;
+    const bool minimoOk = tempoMinimo <= 1.5 && memoriaMinimo <= 1.3;
+    std::printf("  ratio vatrel/plainQt: start-up %.3f (target <= 1.0: %s), peak memory %.3f (target <= 1.0: %s)\n",
+                tempoPar, veredito(tempoPar <= 1.0), memoriaPar, veredito(memoriaPar <= 1.0));
     std::printf("  ratio vatrel/minimal: start-up %.3f (target <= 1.5: %s), peak memory %.3f (target <= 1.3: %s)\n",
-                razaoTempo, tempoOk ? "met" : "MISSED", razaoMemoria, memoriaOk ? "met" : "MISSED");
-    return tempoOk && memoriaOk ? 0 : 2;
+                tempoMinimo, veredito(tempoMinimo <= 1.5), memoriaMinimo, veredito(memoriaMinimo <= 1.3));
+    return parOk && minimoOk ? 0 : 2;
 }

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the benchmarks (Release, in build-bench) and
-# runs them: calcula alone, one keystroke in the real main window, and start-up
-# time and peak memory against a minimal Qt Widgets program.
-# Extra arguments go to bench_partida: [runs [program minimal]].
+# runs them: calcula alone; one keystroke in the real main window side by side
+# with a plain Qt Widgets version of it (bench/par_qt); and start-up time and
+# peak memory against that plain version, with an empty Qt window as the floor.
+# The load average is printed before each, since a busy machine skews them all.
+# Extra arguments go to bench_partida: [runs [program peer minimal]].
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
@@ -10,14 +12,20 @@ cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DVATREL_BENCH=ON -DVATREL_
 cmake --build build-bench -j"$(nproc)" --target bench_calcula bench_tecla bench_partida
 export QT_QPA_PLATFORM=offscreen
 
+carga() { echo "(load average: $(cut -d' ' -f1-3 /proc/loadavg), $(nproc) processors)"; }
+
 status=0
 echo
 echo "== calcula alone, per option and alternative =="
+carga
 ./build-bench/bench/bench_calcula || status=1
 echo
-echo "== one keystroke in the frequency field of the real main window =="
+echo "== one keystroke in the frequency field: vatrel and the plain Qt version, in turn =="
+carga
 ./build-bench/bench/bench_tecla || status=1
 echo
-echo "== start-up and peak memory: vatrel against a minimal Qt Widgets program =="
+echo "== start-up and peak memory: vatrel, the plain Qt version, an empty Qt window =="
+carga
 ./build-bench/bench/bench_partida "$@" || status=1
+carga
 exit "$status"

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyleOptionGroupBox>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QWindow>
@@ -25,6 +26,7 @@
 #include "platform/bevel.h"
 #include "platform/placement.h"
 #include "platform/qt/accessibility.h"
+#include "platform/qt/caption_sizes.h"
 
 #include <xcb/xcb.h>
 
@@ -363,7 +365,6 @@ void setUpCaption(QLabel& label, const std::string& caption) {
     label.setMargin(0);
     label.setWordWrap(false);
     label.setText(toQt(caption));
-    label.adjustSize();
 }
 
 }  // namespace
@@ -373,6 +374,7 @@ StaticTextWidget::StaticTextWidget(StaticText& owner, QWidget* parent, const std
     setFocusPolicy(Qt::NoFocus);
     setContentsMargins(0, kStaticTextTopMargin, 0, 0);
     setUpCaption(*this, caption);
+    adjustSize();
 }
 
 void StaticTextWidget::setGeometry(const Rect& r) {
@@ -401,16 +403,17 @@ LabelWidget::LabelWidget(QWidget* parent, const std::string& caption, bool bold)
         setFont(f);
     }
     setUpCaption(*this, caption);
+    fitToCaption(*this);
 }
 
 void LabelWidget::setCaption(const std::string& caption) {
     setText(toQt(caption));
-    adjustSize();  // a label grows and shrinks with its caption, from its left top corner
+    fitToCaption(*this);  // a label grows and shrinks with its caption, from its left top corner
 }
 
 void LabelWidget::setGeometry(const Rect& r) {
     QWidget::setGeometry(r.left, r.top, r.width, r.height);
-    adjustSize();
+    fitToCaption(*this);
 }
 
 // ---------------------------------------------------------------------------
@@ -461,6 +464,32 @@ void PanelWidget::setBackground(Colour colour) {
 QAccessibleInterface* PanelWidget::account() { return accountOf(*this); }
 
 GroupBoxWidget::GroupBoxWidget(QWidget* parent, const std::string& title) : Widget(toQt(title), parent) {}
+
+namespace {
+
+// What a group's frame and title depend on besides its size.
+bool changesGroupInk(const QEvent& e) {
+    return e.type() == QEvent::FontChange || e.type() == QEvent::StyleChange ||
+           e.type() == QEvent::LayoutDirectionChange;
+}
+
+}  // namespace
+
+void GroupBoxWidget::paintEvent(QPaintEvent* e) {
+    QStyleOptionGroupBox option;
+    initStyleOption(&option);
+    if (ink_.touches(e->region(), *this, option)) QGroupBox::paintEvent(e);
+}
+
+void GroupBoxWidget::resizeEvent(QResizeEvent* e) {
+    ink_.forget();
+    QGroupBox::resizeEvent(e);
+}
+
+void GroupBoxWidget::changeEvent(QEvent* e) {
+    if (changesGroupInk(*e)) ink_.forget();
+    QGroupBox::changeEvent(e);
+}
 
 // ---------------------------------------------------------------------------
 // RadioGroup
@@ -534,12 +563,20 @@ void RadioGroupWidget::fitItems() {
     }
 }
 
+void RadioGroupWidget::paintEvent(QPaintEvent* e) {
+    QStyleOptionGroupBox option;
+    initStyleOption(&option);
+    if (ink_.touches(e->region(), *this, option)) QGroupBox::paintEvent(e);
+}
+
 void RadioGroupWidget::resizeEvent(QResizeEvent* e) {
+    ink_.forget();
     QGroupBox::resizeEvent(e);
     layoutItems();
 }
 
 void RadioGroupWidget::changeEvent(QEvent* e) {
+    if (changesGroupInk(*e)) ink_.forget();
     QGroupBox::changeEvent(e);
     if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange) layoutItems();
 }

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/back_end.h"
+#include "platform/qt/group_ink.h"
 #include "platform/qt/style.h"
 
 class QAccessibleInterface;
@@ -161,6 +162,15 @@ protected:
 class GroupBoxWidget : public Widget<QGroupBox, GroupPeer> {
 public:
     GroupBoxWidget(QWidget* parent, const std::string& title);
+
+protected:
+    // Draws only when the repaint reaches the frame or the title.
+    void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void changeEvent(QEvent* e) override;
+
+private:
+    GroupInk ink_;
 };
 
 // Paints its whole rectangle, so that nothing made before it shows through
@@ -173,11 +183,14 @@ public:
     QAbstractButton* itemWidget(int index) const;
 
 protected:
+    // Draws only when the repaint reaches the frame or the title.
+    void paintEvent(QPaintEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void changeEvent(QEvent* e) override;
     void showEvent(QShowEvent* e) override;
 
 private:
+    GroupInk ink_;
     void layoutItems();
     // Items whose texts run into a control laid over the group take a
     // tighter gap after the round button and slightly closer letters.

@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "platform/controls.h"
+#include "platform/qt/caption_sizes.h"
 
 namespace plat::qt {
 
@@ -107,6 +108,7 @@ QFont toQt(const Font& font) {
 void applyProgramFont(const Font& font) {
     const QFont f = toQt(font);
     programFontSetting() = f;
+    forgetCaptionSizes();  // measured in the font that was
     QApplication::setFont(f);
     QToolTip::setFont(f);
 }

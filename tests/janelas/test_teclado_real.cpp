@@ -3,11 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QGroupBox>
+#include <QImage>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -67,6 +72,60 @@ TEST_F(JanelaReal, TypedDigitsRecalculateAtOnce)
     digitaTudo(qtDe(*Form1->Edit4), "1");
     EXPECT_EQ(Form1->Label18->caption(), "1,00 / 1");
     EXPECT_EQ(bipes, 0);
+}
+
+// Typing digits and deleting them brings the results back to captions shown
+// before: every label of the main window is still exactly as large as its
+// caption (what Qt measures for it now).
+TEST_F(JanelaReal, LabelsFitTheirCaptionsAfterKeystrokes)
+{
+    QLineEdit* campo = qtDe(*Form1->Edit1);
+    campo->setFocus();
+    campo->end(false);
+    for (const Qt::Key tecla : {Qt::Key_5, Qt::Key_Backspace, Qt::Key_5, Qt::Key_0, Qt::Key_Backspace,
+                                Qt::Key_Backspace, Qt::Key_5, Qt::Key_Backspace})
+        QTest::keyClick(campo, tecla);
+    ASSERT_EQ(Form1->Edit1->text(), "146");
+    int rotulos = 0;
+    for (QLabel* l : plat::qt::widget(*Form1)->findChildren<QLabel*>()) {
+        if (dynamic_cast<plat::qt::LabelWidget*>(l) == nullptr) continue;
+        ++rotulos;
+        EXPECT_EQ(l->size(), l->sizeHint()) << l->objectName().toStdString() << ": " << l->text().toStdString();
+    }
+    const auto& linhas = TForm1::tabela().linhas;
+    const auto eRotulo = [](const ui::Linha& l) { return l.tipo == ui::Tipo::Rotulo; };
+    EXPECT_EQ(rotulos, std::count_if(linhas.begin(), linhas.end(), eRotulo));
+}
+
+// What the window shows after repaints of a part of it (a keystroke's, and
+// small ones across every group's frame and title) is what drawing the
+// whole window anew gives.
+TEST_F(JanelaReal, RepaintingPartsLooksLikeAWholeRedraw)
+{
+    QWidget* principal = plat::qt::widget(*Form1);
+    QLineEdit* campo = qtDe(*Form1->Edit1);
+    campo->setFocus();
+    campo->end(false);
+    QTest::keyClick(campo, Qt::Key_5);
+    // No blinking text cursor: what is drawn stays as it is.
+    campo->clearFocus();
+    QCoreApplication::processEvents();
+    for (const QGroupBox* grupo : principal->findChildren<QGroupBox*>()) {
+        if (!grupo->isVisible()) continue;
+        const QRect r(grupo->mapTo(principal, QPoint(0, 0)), grupo->size());
+        for (const QPoint p : {QPoint(r.left() + 1, r.center().y()), QPoint(r.right() - 1, r.center().y()),
+                               QPoint(r.center().x(), r.bottom() - 1), QPoint(r.left() + 12, r.top() + 6)}) {
+            // One at a time: many at once are repainted as the rectangle around them all.
+            principal->update(QRect(p - QPoint(1, 1), QSize(3, 3)));
+            QCoreApplication::processEvents();
+        }
+    }
+    const QImage mostrada = principal->screen()->grabWindow(principal->winId()).toImage();
+    const QImage redesenhada = principal->grab().toImage().convertToFormat(mostrada.format());
+    EXPECT_EQ(mostrada, redesenhada);
+    campo->setFocus();
+    QTest::keyClick(campo, Qt::Key_Backspace);
+    EXPECT_EQ(Form1->Edit1->text(), "146");
 }
 
 // Letters, a blank, Enter and the clipboard shortcuts are refused with a beep.

@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "model/erro.h"
+#include "platform/qt/caption_sizes.h"
 #include "platform/controls.h"
 #include "support.h"
 
@@ -50,6 +51,31 @@ TEST_F(CaptionTest, LabelSizesItselfToItsCaptionFromItsCorner) {
     label.setCaption("/ 1");
     EXPECT_LT(qtOf(label)->width(), longWidth);
     EXPECT_EQ(qtOf(label)->pos(), QPoint(192, 48));
+}
+
+// A caption's size is measured once per text, font and scale: a text met
+// again in another font, or after many others, still gets its own size.
+TEST_F(CaptionTest, LabelMeetingACaptionAgainTakesTheSizeOfItsFontNow) {
+    plat::Label& label = *new plat::Label(window, "W");
+    label.place(16, 32, 46, 13);
+    const std::string caption = "51,4 cm";
+    label.setCaption(caption);
+    const QSize small = qtOf(label)->size();
+    EXPECT_EQ(small, qtOf(label)->sizeHint());
+
+    QFont larger = qtOf(window)->font();
+    larger.setPixelSize(22);
+    qtOf(window)->setFont(larger);
+    label.setCaption("x");
+    label.setCaption(caption);
+    EXPECT_EQ(qtOf(label)->size(), qtOf(label)->sizeHint());
+    EXPECT_GT(qtOf(label)->width(), small.width());
+
+    for (int i = 0; i < 2 * plat::qt::kCaptionSizesKept; ++i) label.setCaption(std::to_string(i) + " m");
+    EXPECT_LE(plat::qt::captionSizesKnown(), plat::qt::kCaptionSizesKept);
+    label.setCaption(caption);
+    EXPECT_EQ(qtOf(label)->size(), qtOf(label)->sizeHint());
+    EXPECT_EQ(qtOf(label)->pos(), QPoint(16, 32));
 }
 
 TEST_F(CaptionTest, BoldLabelKeepsTheFaceAndSizeOfItsParent) {
