@@ -12,7 +12,8 @@
 # bottom and right too (a white line on a near-white face is not: the box
 # looks open there). The window and every group share one button-face
 # background. Captions and the texts of the fields beside them stand on one
-# baseline.
+# baseline. The window manager lets the user resize, maximise and minimise
+# the main window, and neither resize nor maximise the other three.
 source "$(dirname "${BASH_SOURCE[0]}")/sessao.sh"
 
 inicia_sessao
@@ -35,7 +36,30 @@ verifica() {
     ((estado <= 1)) || aborta "could not measure $figura"
 }
 
+# What the window manager offers for window ID (WHICH names it): the actions
+# after "offers" must be among its allowed actions, those after "refuses" not.
+acoes_da_janela() {
+    local id=$1 qual=$2 permitidas acao modo
+    # "NAME(ATOM) = A, B, C": each atom then ends in ", ".
+    permitidas="$(xprop -id "$id" _NET_WM_ALLOWED_ACTIONS 2>/dev/null), "
+    [[ $permitidas == *_NET_WM_ACTION_* ]] || { falha "$qual: the window manager tells no allowed actions"; return; }
+    shift 2
+    for acao in "$@"; do
+        case $acao in
+        offers | refuses) modo=$acao; continue ;;
+        esac
+        if [[ $modo == offers && $permitidas == *" _NET_WM_ACTION_$acao, "* ||
+            $modo == refuses && $permitidas != *" _NET_WM_ACTION_$acao, "* ]]; then
+            passa "$qual: the window manager $modo $acao"
+        else
+            falha "$qual: the window manager does not $([[ $modo == offers ]] && echo offer || echo refuse) $acao"
+        fi
+    done
+}
+acoes_de_dialogo() { acoes_da_janela "$1" "$2" offers CLOSE MOVE refuses RESIZE MAXIMIZE_HORZ MAXIMIZE_VERT; }
+
 # --- The main window --------------------------------------------------------
+acoes_da_janela "$PRINCIPAL" "the main window" offers CLOSE MOVE RESIZE MAXIMIZE_HORZ MAXIMIZE_VERT MINIMIZE
 captura "$PRINCIPAL" "$PASTA/principal.png"
 {
     # The button face: the window's own background, between its two big
@@ -81,9 +105,20 @@ for janela in "Sobre...:^ Sobre\\.\\.\\.\$:SpeedButton2:Form3:escura" "Ajuda:^ A
     afasta_ponteiro
     id=$(espera_janela "$padrao" 10) || { falha "\"$rotulo\" opened no window"; continue; }
     espera_assentada "$id" >/dev/null
+    acoes_de_dialogo "$id" "\"$rotulo\""
     captura "$id" "$PASTA/$rotulo.png"
     printf '%s\n' "fundo painel Panel1" "moldura Panel1 painel $k1 visivel 2 2" >"$PASTA/$rotulo.pedidos"
     verifica "$PASTA/$rotulo.png" "$forma" <"$PASTA/$rotulo.pedidos"
+    # Out of the way of the main window's controls that come next.
+    xdotool windowminimize "$id"
+    espera 5 janela_fechada "$id" || falha "\"$rotulo\" could not be minimised out of the way"
 done
+
+if id=$(escolhe_outro_cabo); then
+    espera_assentada "$id" >/dev/null
+    acoes_de_dialogo "$id" "the custom-cable window"
+else
+    falha "picking \"Outro ...\" opened no custom-cable window"
+fi
 
 fim
