@@ -10,8 +10,9 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-liberation
   # The desktop tests: a real X server, a window manager, X input and grabs,
-  # a desktop theme that sets its own font, and the users' own locales.
-  xvfb openbox xdotool x11-utils xclip imagemagick qt6ct locales
+  # Python to measure the grabs (ImageMagick reads them), a desktop theme
+  # that sets its own font, and the users' own locales.
+  xvfb openbox xdotool x11-utils xclip imagemagick python3 qt6ct locales
   # What a screen reader reads, on the desktop's accessibility bus: a
   # session bus, the bus and its registry, and AT-SPI for Python.
   dbus at-spi2-core python3-pyatspi

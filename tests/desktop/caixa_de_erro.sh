@@ -34,19 +34,14 @@ for modo in Enter Escape mouse; do
     Enter) tecla Return ;;
     Escape) tecla Escape ;;
     mouse)
-        # The OK button: what is not background in the lower right quarter of
-        # the box (the message and the icon lie above it or to its left).
-        read -r _ _ cw ch <<<"$(cliente "$caixa")"
-        captura "$caixa" "$PASTA/.caixa.png"
-        geo=$(convert "$PASTA/.caixa.png" -crop "$((cw / 2))x$((ch / 2))+$((cw / 2))+$((ch / 2))" +repage \
-            -fuzz 6% -trim -format '%@' info:)
-        if [[ $geo =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] && ((BASH_REMATCH[1] > 10)); then
-            clica "$caixa" $((cw / 2 + BASH_REMATCH[3] + BASH_REMATCH[1] / 2)) \
-                $((ch / 2 + BASH_REMATCH[4] + BASH_REMATCH[2] / 2))
-            afasta_ponteiro
-        else
+        # The OK button: what stands out of the box's background in its
+        # lower right quarter (the message and the icon lie above it or to
+        # its left).
+        captura "$caixa" "$PASTA/$rodada-caixa-so.png"
+        botao=$(python3 "$PASTA_DE_TESTES/imagem.py" botao "$PASTA/$rodada-caixa-so.png") ||
             aborta "mouse: found no OK button in the error box"
-        fi
+        clica "$caixa" $botao
+        afasta_ponteiro
         ;;
     esac
 

@@ -43,26 +43,29 @@ TEST_F(FormTest, ClosingTheMainWindowEndsTheEventLoop) {
     EXPECT_EQ(QApplication::exec(), 0);
 }
 
-TEST_F(FormTest, DialogFrameHasOnlyACloseButtonAndAFixedSize) {
+// What the user meets when dragging an edge: a dialog keeps the size its
+// layout gives it, the main window takes the new size. (Whether the window
+// manager offers resizing and maximising at all is checked on a real desktop,
+// tests/desktop/bordas.sh; the offscreen platform maximises any window.)
+TEST_F(FormTest, ADialogKeepsItsSizeTheMainWindowCanBeResized) {
     Form dialog(Form::Frame::Dialog);
     dialog.setClientSize(253, 204);
-    dialog.setCaption("Cabo \"Outro ...\"");
-    const Qt::WindowFlags flags = qtOf(dialog)->windowFlags();
-    EXPECT_EQ(qtOf(dialog)->windowType(), Qt::Dialog);
-    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
-    EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint));
-    EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
-    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
-    EXPECT_EQ(qtOf(dialog)->minimumSize(), QSize(253, 204));
-    EXPECT_EQ(qtOf(dialog)->maximumSize(), QSize(253, 204));
-    EXPECT_EQ(qtOf(dialog)->windowTitle(), QString::fromUtf8("Cabo \"Outro ...\""));
+    dialog.showModeless();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(qtOf(dialog)));
+    qtOf(dialog)->resize(400, 300);
+    EXPECT_EQ(qtOf(dialog)->size(), QSize(253, 204));
+    qtOf(dialog)->resize(100, 80);
+    EXPECT_EQ(qtOf(dialog)->size(), QSize(253, 204));
 
-    Form main;  // the ordinary frame: resizable, with minimise and maximise
-    main.setClientSize(761, 505);
-    EXPECT_EQ(qtOf(main)->windowType(), Qt::Window);
-    EXPECT_FALSE(qtOf(main)->windowFlags().testFlag(Qt::CustomizeWindowHint));
-    EXPECT_EQ(qtOf(main)->size(), QSize(761, 505));
-    EXPECT_NE(qtOf(main)->minimumSize(), qtOf(main)->maximumSize());
+    Form main;
+    main.setMainWindow(true);
+    main.setClientSize(400, 300);
+    qtOf(main)->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(qtOf(main)));
+    qtOf(main)->resize(500, 350);
+    EXPECT_EQ(qtOf(main)->size(), QSize(500, 350));
+    qtOf(main)->resize(200, 150);
+    EXPECT_EQ(qtOf(main)->size(), QSize(200, 150));
 }
 
 TEST_F(FormTest, FirstShowingCentresOverTheOwnerLaterOnesKeepThePlace) {

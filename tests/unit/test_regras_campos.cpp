@@ -1,6 +1,9 @@
-// The rules the option-2 fields apply after storing their value, and the
-// hint captions of the powers alternatives, with the figures the layouts and
-// the option texts give.
+// The rules the option-2 fields apply after storing their value. The hint
+// captions of the powers alternatives ("W     ( Máximo possível: ... W )") are
+// checked where the user sees them, in the scenario transcripts: the field's
+// text as typed in option 2 (empty and "abc" in cadeia_edit16_edit17, "1O0"
+// in opcoes_paineis, a very long one in textos_hostis), the computed maximum
+// of option 1 in cadeia_edit3 and cadeia_edit11.
 
 #include <gtest/gtest.h>
 
@@ -70,15 +73,6 @@ TEST(RegrasCampos, SwrsDaOpcao2Elevados)
     e.swrAntenaOpc2 = 2.0f;
     engine::elevaSwrAntenaOpc2(e);
     EXPECT_EQ(e.swrAntenaOpc2, 2.0f);
-}
-
-TEST(RegrasCampos, LegendasDoMaximo)
-{
-    // Five blanks after "W" in option 2, four in option 1; the field's text
-    // as typed.
-    EXPECT_EQ(engine::legendaMaximoOpc2("100"), "W     ( Máximo possível: 100 W )");
-    EXPECT_EQ(engine::legendaMaximoOpc2("1,5e"), "W     ( Máximo possível: 1,5e W )");
-    EXPECT_EQ(engine::legendaMaximoOpc1("39,27"), "W    ( Máximo possível: 39,27 W )");
 }
 
 }  // namespace
