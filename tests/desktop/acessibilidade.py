@@ -167,9 +167,10 @@ def foco_depois(*teclas):
     """Presses the keys and gives what the focus landed on (None if it did not move)."""
     antes = len(focos)
     tecla(*teclas)
-    if not espera(lambda: len(focos) > antes, 5):
+    # One key can move the focus through more than one object (a group,
+    # then its checked item): the last one heard that holds the focus now.
+    if not espera(lambda: len(focos) > antes and focos[-1].getState().contains(pyatspi.STATE_FOCUSED), 5):
         return None
-    gira(0.2)
     return focos[-1]
 
 
@@ -260,7 +261,9 @@ onda = next(o for o in descendentes(principal) if o.name == ONDA_NO_INICIO)
 del mudancas[:]
 tecla("End", "BackSpace")
 espera(lambda: onda.name == "Comprimento de onda no ar = 21,43 m", 5)
-gira(1)
+# The sentinel: a focus change, which the program reports after every name
+# change the keystroke announced; once it is heard, they all were.
+foco_depois("Tab")
 confere(onda.name == "Comprimento de onda no ar = 21,43 m", "after a keystroke the result reads its new value", onda.name)
 confere(mudancas.count(onda) == 1, "the new value was announced once, as a name change", mudancas.count(onda))
 por_fonte = {}
@@ -268,6 +271,8 @@ for fonte in mudancas:
     por_fonte[fonte] = por_fonte.get(fonte, 0) + 1
 confere(all(n == 1 for n in por_fonte.values()), "no result was announced twice for one keystroke",
         [(f.name, n) for f, n in por_fonte.items() if n > 1])
+foco_depois("shift+Tab")  # back to the frequency, its text all selected
+tecla("End")
 digita("6")
 espera(lambda: onda.name == ONDA_NO_INICIO, 5)
 
@@ -409,7 +414,7 @@ lista = next(o for o in descendentes(principal) if papel(o) == pyatspi.ROLE_COMB
 lista.queryComponent().grabFocus()
 espera(lambda: lista.getState().contains(pyatspi.STATE_FOCUSED), 5)
 tecla("alt+Down")
-gira(0.5)
+espera(lambda: lista.getState().contains(pyatspi.STATE_EXPANDED), 5)
 tecla("End", "Return")
 if confere(espera(lambda: janela(OUTRO_CABO_TITULO) is not None, 10),
            "picking Outro ... with the keyboard shows the custom-cable window"):
