@@ -75,14 +75,15 @@ Node::Node(Node* parent)
       background_(parent != nullptr ? parent->background_ : GetSysColorBrush(COLOR_BTNFACE)),
       captionColour_(parent != nullptr ? parent->captionColour_ : GetSysColor(COLOR_BTNTEXT))
 {
-    static unsigned long made = 0;
-    sequence_ = ++made;
     if (parent_ != nullptr) parent_->children_.push_back(this);
 }
 
 Node::~Node()
 {
-    if (parent_ != nullptr) std::erase(parent_->children_, this);
+    if (parent_ != nullptr) {
+        std::erase(parent_->children_, this);
+        std::erase(parent_->stack_, this);
+    }
     if (hwnd_ == nullptr) return;
     nodes().erase(hwnd_);
     // The system control's own procedure sees its last messages alone.
@@ -199,36 +200,6 @@ LRESULT Node::systemHandling(UINT message, WPARAM wParam, LPARAM lParam)
                                        : DefWindowProcW(hwnd_, message, wParam, lParam);
 }
 
-void orderForReading(HWND parent)
-{
-    std::vector<Node*> children;
-    for (HWND c = GetWindow(parent, GW_CHILD); c != nullptr; c = GetWindow(c, GW_HWNDNEXT))
-        if (Node* n = Node::of(c)) children.push_back(n);
-    std::sort(children.begin(), children.end(), [](Node* a, Node* b) { return a->sequence() < b->sequence(); });
-    auto overlap = [](const Rect& a, const Rect& b) {
-        return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
-               b.top < a.top + a.height;
-    };
-    // From the top down: the earliest made of those that no later, still
-    // unplaced control overlapping it has to lie over.
-    std::vector<bool> placed(children.size(), false);
-    HWND above = HWND_TOP;
-    for (std::size_t round = 0; round < children.size(); ++round) {
-        for (std::size_t i = 0; i < children.size(); ++i) {
-            if (placed[i]) continue;
-            bool free = true;
-            for (std::size_t j = i + 1; j < children.size() && free; ++j)
-                free = placed[j] || !overlap(children[i]->layoutRect(), children[j]->layoutRect());
-            if (!free) continue;
-            placed[i] = true;
-            SetWindowPos(children[i]->hwnd(), above, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-            above = children[i]->hwnd();
-            break;
-        }
-    }
-    for (Node* child : children) orderForReading(child->hwnd());
-}
-
 void Node::applyFont()
 {
     // Only a font the window lacks: each WM_SETFONT redraws it.
@@ -239,9 +210,33 @@ void Node::applyFont()
 
 void Node::moveTo(const Rect& r)
 {
-    // Controls are stacked when their form is first shown (orderForReading).
+    // Stacked as it is first placed, in the same call.
     const RECT p = onScreen(r);
-    SetWindowPos(hwnd_, nullptr, p.left, p.top, p.right - p.left, p.bottom - p.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    // HWND_TOP is the null handle: whether to restack is said apart.
+    const std::optional<HWND> after = stackingPlace();
+    SetWindowPos(hwnd_, after.value_or(nullptr), p.left, p.top, p.right - p.left, p.bottom - p.top,
+                 SWP_NOACTIVATE | (after ? 0 : SWP_NOZORDER));
+}
+
+std::optional<HWND> Node::stackingPlace()
+{
+    // A screen reader meets a window's children in the system's order of
+    // them, from the top down: a child goes under those made before it, so
+    // that the order is the order made, except that it lies over any it
+    // overlaps (what sits on a frame lies over the frame).
+    if (parent_ == nullptr || std::find(parent_->stack_.begin(), parent_->stack_.end(), this) != parent_->stack_.end())
+        return std::nullopt;
+    auto& stack = parent_->stack_;
+    const auto overlaps = [this](const Node* other) {
+        const Rect& a = rect_;
+        const Rect& b = other->rect_;
+        return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
+               b.top < a.top + a.height;
+    };
+    const auto under = std::find_if(stack.begin(), stack.end(), overlaps);
+    const auto at = stack.insert(under, this);
+    if (at == stack.begin()) return HWND_TOP;
+    return (*std::prev(at))->hwnd_;
 }
 
 LRESULT CALLBACK containerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)

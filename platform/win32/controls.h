@@ -73,9 +73,6 @@ public:
     virtual void applyLayout();
     // The same for this node and everything made on it.
     void applyLayoutToTree();
-    // The order in which the window's children were made, which is the order
-    // a screen reader reads them in.
-    unsigned long sequence() const { return sequence_; }
     const Rect& layoutRect() const { return rect_; }
     // The layout rectangle at the window's dpi, in the parent's client
     // pixels. Each edge scaled on its own, rounded down: controls that meet
@@ -128,22 +125,21 @@ protected:
 
 private:
     void inheritColours();
+    // The window a window first placed goes under among its siblings
+    // (HWND_TOP for none); nothing once placed.
+    std::optional<HWND> stackingPlace();
     Node* parent_;
     std::vector<Node*> children_;
+    // The windows of the children, placed, from the top down.
+    std::vector<Node*> stack_;
     HWND hwnd_ = nullptr;
     WNDPROC systemProcedure_ = nullptr;  // a chained system control's own
     bool ownClass_ = false;              // a window of our classes, with our procedure
-    unsigned long sequence_ = 0;
     HBRUSH background_;
     COLORREF captionColour_;
     friend LRESULT CALLBACK containerProc(HWND, UINT, WPARAM, LPARAM);
     friend LRESULT CALLBACK systemControlProc(HWND, UINT, WPARAM, LPARAM);
 };
-
-// Stacks the children of parent, and theirs, so that a screen reader meets
-// them in the order they were made, while a control made later still lies
-// over an earlier one that it overlaps (a frame under what sits on it).
-void orderForReading(HWND parent);
 
 LRESULT CALLBACK containerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT CALLBACK systemControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);

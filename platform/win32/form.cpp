@@ -85,7 +85,6 @@ void FormWindow::setVisible(bool visible)
 void FormWindow::showFirstTime(int showCommand)
 {
     shownBefore_ = true;
-    orderForReading(hwnd());
     placeForFirstShow();
     ShowWindow(hwnd(), showCommand);
     UpdateWindow(hwnd());
