@@ -523,10 +523,8 @@ DrawnLabel::DrawnLabel(Node& parent, const std::string& caption, bool bold)
 
 DrawnLabel::~DrawnLabel()
 {
-    if (!hint_.empty()) {
-        hint_.clear();
-        placeHint();
-    }
+    hint_.clear();
+    placeHint();
     if (visible_) redraw(onScreen(rect_));
 }
 
@@ -644,18 +642,22 @@ void DrawnLabel::setHint(const std::string& hint)
 void DrawnLabel::placeHint()
 {
     // A tool of the form's hint window: the label's rectangle on its
-    // parent, while it shows and has a hint.
+    // parent, while it shows and has a hint. A form none of whose controls
+    // has a hint makes no hint window.
+    const bool wanted = !hint_.empty() && visible_;
+    if (!wanted && !hintTool_) return;
     const HWND hints = hintWindow();
     if (hints == nullptr) return;
     TOOLINFOW tool{};
     tool.cbSize = sizeof tool;
     tool.hwnd = surface();
     tool.uId = reinterpret_cast<UINT_PTR>(this);
-    SendMessageW(hints, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
-    if (hint_.empty() || !visible_) return;
+    if (hintTool_) SendMessageW(hints, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    hintTool_ = false;
+    if (!wanted) return;
     tool.rect = onScreen(rect_);
     tool.lpszText = hint_.data();
-    SendMessageW(hints, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    hintTool_ = SendMessageW(hints, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool)) != FALSE;
 }
 
 void DrawnLabel::setAccessibleName(const std::string& name) { accessibleName_ = wide(name); }

@@ -322,6 +322,7 @@ private:
     std::string caption_;
     std::wstring text_;  // the caption as drawn
     std::wstring hint_;
+    bool hintTool_ = false;  // the hint window has the label's rectangle as a tool
     bool visible_ = true;
     bool enabled_ = true;
 };
