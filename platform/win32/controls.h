@@ -2,8 +2,9 @@
 
 // The Win32 back end's controls: each is the native window that draws one of
 // our controls, reports the user's actions to it and gives it the behaviour
-// the windows rely on. Positions and sizes are kept in layout pixels (96 dpi)
-// and put on screen at the window's own dpi.
+// the windows rely on; a label has no window and is drawn by its parent's.
+// Positions and sizes are kept in layout pixels (96 dpi) and put on screen at
+// the window's own dpi.
 
 #include <windows.h>
 
