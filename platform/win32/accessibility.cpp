@@ -149,7 +149,7 @@ public:
     {
         if (const Node* node = texts(); isSelf(child) && node != nullptr && !node->accessibleName().empty())
             return copyOut(node->accessibleName(), name);
-        if (const Node* c = drawnChild(child)) return copyOut(c->accessibleName(), name);
+        if (const Node* c = drawnChild(child)) return copyOut(static_cast<const DrawnLabel*>(c)->spokenName(), name);
         return system_->get_accName(child, name);
     }
     HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* description) override

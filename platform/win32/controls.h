@@ -312,6 +312,9 @@ public:
     void draw(HDC dc, const RECT& area) const override;
     // Shown: its own setting; usable: its own setting and its parents'.
     bool shown() const { return visible_; }
+    // What a screen reader reads: the name given, or, with none, the
+    // caption, as the system reads a caption window.
+    const std::wstring& spokenName() const { return accessibleName_.empty() ? text_ : accessibleName_; }
     bool enabledOwn() const { return enabled_; }
 
 private:

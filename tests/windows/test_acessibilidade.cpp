@@ -217,6 +217,9 @@ TEST_F(Acessibilidade, UmaLegendaEUmElementoDoObjetoDaJanelaEmQueEstaDesenhada)
     EXPECT_EQ(filhos[2].vt, VT_I4);
     EXPECT_EQ(filhos[2].lVal, elementoDe(*Form1->Label22).filho);
     for (VARIANT& v : filhos) VariantClear(&v);
+    // A caption given no name is read as it shows.
+    EXPECT_EQ(Objeto(elementoDe(*Form1->Label22)).nome(), largo(Form1->Label22->caption()));
+    EXPECT_FALSE(Form1->Label22->caption().empty());
 }
 
 // What a screen reader is told while a keystroke runs: name changes, by element.
