@@ -1,29 +1,38 @@
 #pragma once
 
-// The names and descriptions that screen readers hear for our windows. The
-// system's accessible object for each control answers everything (role,
-// state, value, position, default action); ours stands in front of it for
-// the name and the description only, when the control has been given them.
+// What screen readers hear of our windows. The system's accessible object
+// for each window answers everything (role, state, value, position, default
+// action); ours stands in front of it for the name and the description the
+// control was given, for a link, and for the captions drawn on a window,
+// which have no window of their own: the window's object answers for each
+// as a child element.
 
 #include <windows.h>
 
-#include <functional>
-#include <string>
+#include <optional>
 
 namespace plat::win32 {
 
-// Makes hwnd answer the accessibility API's request for its object
-// (WM_GETOBJECT) with this name, or description, where it is not empty. The
-// texts can change at any time; the window keeps them until it is destroyed.
-void nameForScreenReaders(HWND hwnd, const std::wstring& name);
-void describeForScreenReaders(HWND hwnd, const std::wstring& description);
+class Node;
 
-// Tells screen readers that hwnd's name changed.
-void announceNameChange(HWND hwnd);
+// Whether an assistive program listens to this program now: one has asked
+// one of our windows for its object, or the system says a screen reader
+// runs.
+bool screenReaderListening();
+// Reads the system's word on a screen reader: at start-up, and when the
+// system announces that it changed (WM_SETTINGCHANGE).
+void readScreenReaderSetting();
 
-// Makes hwnd, a caption, a link while isLink says so: a screen reader hears
-// a link and can follow it (its default action runs follow), and the mouse
-// pointer over it is the hand.
-void linkForScreenReaders(HWND hwnd, std::function<bool()> isLink, std::function<void()> follow);
+// The answer to WM_GETOBJECT sent to hwnd, whose names are those of the
+// node of textsOwner (the window itself, or the list a list's own field
+// belongs to); nothing leaves the request to the system. The first request
+// for a window's own object tells the controls that a screen reader
+// listens, before it is answered, so the answer carries the names as they
+// are now.
+std::optional<LRESULT> answerObjectRequest(HWND hwnd, HWND textsOwner, WPARAM wParam, LPARAM lParam);
+
+// Tells screen readers that the node's name, or description, changed.
+void announceNameChange(const Node& node);
+void announceDescriptionChange(const Node& node);
 
 }  // namespace plat::win32

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <unordered_map>
 
 #include "platform/bevel.h"
 #include "platform/win32/accessibility.h"
@@ -17,11 +18,13 @@ namespace plat::win32 {
 
 namespace {
 
-// Where a window keeps the node that made it: a property, so that a window
-// we did not make (a list's own field) has none.
-constexpr const wchar_t* kNodeProperty = L"VatrelNode";
-
-constexpr UINT_PTR kSubclassId = 1;
+// The node behind each of our windows, in this process: a look-up costs no
+// call on the system, as a window property would on every message.
+std::unordered_map<HWND, Node*>& nodes()
+{
+    static std::unordered_map<HWND, Node*> table;
+    return table;
+}
 
 // The size a caption takes in the window's font at its dpi, in layout pixels.
 SIZE captionSize(const Node& node, const std::wstring& caption, bool bold, bool underline)
@@ -53,37 +56,65 @@ void drawLoweredBevel(HDC dc, const RECT& r, COLORREF background)
     line(light, r.right - 1, r.bottom - 1, r.left - 1, r.bottom - 1);
 }
 
+// Captions, radio items and buttons are drawn on the background of the
+// window they sit on.
+LRESULT drawnOn(HBRUSH background, HDC dc, COLORREF text)
+{
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, text);
+    return reinterpret_cast<LRESULT>(background);
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
 // Node
 
+Node::Node(Node* parent)
+    : parent_(parent),
+      background_(parent != nullptr ? parent->background_ : GetSysColorBrush(COLOR_BTNFACE)),
+      captionColour_(parent != nullptr ? parent->captionColour_ : GetSysColor(COLOR_BTNTEXT))
+{
+    if (parent_ != nullptr) parent_->children_.push_back(this);
+}
+
 Node::~Node()
 {
-    if (hwnd_ != nullptr) {
-        RemovePropW(hwnd_, kNodeProperty);
-        DestroyWindow(hwnd_);
+    if (parent_ != nullptr) {
+        std::erase(parent_->children_, this);
+        std::erase(parent_->stack_, this);
     }
+    if (hwnd_ == nullptr) return;
+    nodes().erase(hwnd_);
+    // The system control's own procedure sees its last messages alone.
+    if (systemProcedure_ != nullptr)
+        SetWindowLongPtrW(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(systemProcedure_));
+    DestroyWindow(hwnd_);
 }
 
 Node* Node::of(HWND hwnd)
 {
-    return hwnd != nullptr ? static_cast<Node*>(GetPropW(hwnd, kNodeProperty)) : nullptr;
+    if (hwnd == nullptr) return nullptr;
+    const auto found = nodes().find(hwnd);
+    return found != nodes().end() ? found->second : nullptr;
 }
 
-Node* Node::parentNode() const
-{
-    if ((GetWindowLongW(hwnd_, GWL_STYLE) & WS_CHILD) == 0) return nullptr;
-    return of(GetParent(hwnd_));
-}
+HWND Node::surface() const { return hwnd_ != nullptr || parent_ == nullptr ? hwnd_ : parent_->hwnd_; }
 
 int Node::dpi() const
 {
-    const UINT d = GetDpiForWindow(hwnd_);
+    const UINT d = GetDpiForWindow(surface());
     return d != 0 ? static_cast<int>(d) : 96;
 }
 
 int Node::scaled(int layoutPixels) const { return MulDiv(layoutPixels, dpi(), 96); }
+
+RECT Node::onScreen(const Rect& r) const
+{
+    const int d = dpi();
+    auto edge = [d](int layoutPixels) { return layoutPixels * d / 96; };
+    return {edge(r.left), edge(r.top), edge(r.left + r.width), edge(r.top + r.height)};
+}
 
 std::optional<LRESULT> Node::handle(UINT, WPARAM, LPARAM) { return std::nullopt; }
 
@@ -92,49 +123,53 @@ void Node::focusFromKeyboard()
     if (HWND target = focusTarget()) SetFocus(target);
 }
 
-HWND Node::hintWindow()
-{
-    Node* parent = parentNode();
-    return parent != nullptr ? parent->hintWindow() : nullptr;
-}
-
-namespace {
-
-// Captions, radio items and buttons are drawn on the background of the
-// window they sit on.
-LRESULT drawnOn(const Node& surface, HDC dc, COLORREF text)
-{
-    SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, text);
-    return reinterpret_cast<LRESULT>(surface.background());
-}
-
-}  // namespace
+HWND Node::hintWindow() { return parent_ != nullptr ? parent_->hintWindow() : nullptr; }
 
 std::optional<LRESULT> Node::colours(HDC dc)
 {
     // In the control's own colour, or its parent's caption colour.
-    Node* parent = parentNode();
-    if (parent == nullptr) return std::nullopt;
-    return drawnOn(*parent, dc, textColour_ ? colorRef(*textColour_) : parent->captionColour());
+    if (parent_ == nullptr) return std::nullopt;
+    return drawnOn(parent_->background_, dc, textColour_ ? colorRef(*textColour_) : parent_->captionColour_);
 }
 
-HBRUSH Node::background() const
+void Node::setColours(HBRUSH background, COLORREF caption)
 {
-    const Node* parent = parentNode();
-    return parent != nullptr ? parent->background() : GetSysColorBrush(COLOR_BTNFACE);
+    background_ = background;
+    captionColour_ = caption;
+    for (Node* child : children_) child->inheritColours();
 }
 
-COLORREF Node::captionColour() const
+void Node::inheritColours()
 {
-    const Node* parent = parentNode();
-    return parent != nullptr ? parent->captionColour() : GetSysColor(COLOR_BTNTEXT);
+    if (hasOwnColours() || parent_ == nullptr) return;
+    background_ = parent_->background_;
+    captionColour_ = parent_->captionColour_;
+    for (Node* child : children_) child->inheritColours();
 }
 
 void Node::applyLayout()
 {
     applyFont();
     moveTo(rect_);
+}
+
+void Node::applyLayoutToTree()
+{
+    applyLayout();
+    for (Node* child : children_) child->applyLayoutToTree();
+}
+
+void Node::drawChildren(HDC dc, const RECT& area) const
+{
+    for (const Node* child : children_)
+        if (child->hwnd_ == nullptr) child->draw(dc, area);
+}
+
+LONG Node::accessibleChildId() const
+{
+    if (hwnd_ != nullptr || parent_ == nullptr) return CHILDID_SELF;
+    const auto& siblings = parent_->children_;
+    return static_cast<LONG>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin()) + 1;
 }
 
 void Node::create(const wchar_t* windowClass, const std::wstring& text, DWORD style, DWORD exStyle, HWND parent)
@@ -147,40 +182,22 @@ void Node::create(const wchar_t* windowClass, const std::wstring& text, DWORD st
 
 void Node::adopt(HWND hwnd)
 {
-    static unsigned long made = 0;
-    if (hwnd_ == nullptr) sequence_ = ++made;
+    if (hwnd_ == hwnd) return;
     hwnd_ = hwnd;
-    SetPropW(hwnd, kNodeProperty, this);
+    nodes()[hwnd] = this;
 }
 
-void orderForReading(HWND parent)
+void Node::chainSystemProcedure()
 {
-    std::vector<Node*> children;
-    for (HWND c = GetWindow(parent, GW_CHILD); c != nullptr; c = GetWindow(c, GW_HWNDNEXT))
-        if (Node* n = Node::of(c)) children.push_back(n);
-    std::sort(children.begin(), children.end(), [](Node* a, Node* b) { return a->sequence() < b->sequence(); });
-    auto overlap = [](const Rect& a, const Rect& b) {
-        return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
-               b.top < a.top + a.height;
-    };
-    // From the top down: the earliest made of those that no later, still
-    // unplaced control overlapping it has to lie over.
-    std::vector<bool> placed(children.size(), false);
-    HWND above = HWND_TOP;
-    for (std::size_t round = 0; round < children.size(); ++round) {
-        for (std::size_t i = 0; i < children.size(); ++i) {
-            if (placed[i]) continue;
-            bool free = true;
-            for (std::size_t j = i + 1; j < children.size() && free; ++j)
-                free = placed[j] || !overlap(children[i]->layoutRect(), children[j]->layoutRect());
-            if (!free) continue;
-            placed[i] = true;
-            SetWindowPos(children[i]->hwnd(), above, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-            above = children[i]->hwnd();
-            break;
-        }
-    }
-    for (Node* child : children) orderForReading(child->hwnd());
+    if (ownClass_ || systemProcedure_ != nullptr || hwnd_ == nullptr) return;
+    systemProcedure_ = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&systemControlProc)));
+}
+
+LRESULT Node::systemHandling(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return systemProcedure_ != nullptr ? CallWindowProcW(systemProcedure_, hwnd_, message, wParam, lParam)
+                                       : DefWindowProcW(hwnd_, message, wParam, lParam);
 }
 
 void Node::applyFont()
@@ -193,16 +210,33 @@ void Node::applyFont()
 
 void Node::moveTo(const Rect& r)
 {
-    // Controls are stacked when their form is first shown (orderForReading).
-    // Each edge scaled on its own, rounded down: controls that meet or
-    // overlap by a pixel in the layout meet or overlap by a pixel at any dpi,
-    // so no frame's edge gets covered by its neighbour's margin.
-    const int d = dpi();
-    auto edge = [d](int layoutPixels) { return layoutPixels * d / 96; };
-    const int left = edge(r.left);
-    const int top = edge(r.top);
-    SetWindowPos(hwnd_, nullptr, left, top, edge(r.left + r.width) - left, edge(r.top + r.height) - top,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+    // Stacked as it is first placed, in the same call.
+    const RECT p = onScreen(r);
+    // HWND_TOP is the null handle: whether to restack is said apart.
+    const std::optional<HWND> after = stackingPlace();
+    SetWindowPos(hwnd_, after.value_or(nullptr), p.left, p.top, p.right - p.left, p.bottom - p.top,
+                 SWP_NOACTIVATE | (after ? 0 : SWP_NOZORDER));
+}
+
+std::optional<HWND> Node::stackingPlace()
+{
+    // A screen reader meets a window's children in the system's order of
+    // them, from the top down: a child goes under those made before it, so
+    // that the order is the order made, except that it lies over any it
+    // overlaps (what sits on a frame lies over the frame).
+    if (parent_ == nullptr || std::find(parent_->stack_.begin(), parent_->stack_.end(), this) != parent_->stack_.end())
+        return std::nullopt;
+    auto& stack = parent_->stack_;
+    const auto overlaps = [this](const Node* other) {
+        const Rect& a = rect_;
+        const Rect& b = other->rect_;
+        return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
+               b.top < a.top + a.height;
+    };
+    const auto under = std::find_if(stack.begin(), stack.end(), overlaps);
+    const auto at = stack.insert(under, this);
+    if (at == stack.begin()) return HWND_TOP;
+    return (*std::prev(at))->hwnd_;
 }
 
 LRESULT CALLBACK containerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
@@ -212,14 +246,39 @@ LRESULT CALLBACK containerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
     try {
         if (message == WM_NCCREATE) {
             auto* node = static_cast<Node*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-            if (node != nullptr) node->adopt(hwnd);
+            if (node != nullptr) {
+                node->ownClass_ = true;
+                node->adopt(hwnd);
+            }
         }
         if (Node* node = Node::of(hwnd)) {
-            if (const std::optional<LRESULT> done = node->handle(message, wParam, lParam)) return *done;
+            if (message == WM_GETOBJECT) {
+                if (const std::optional<LRESULT> answer = answerObjectRequest(hwnd, hwnd, wParam, lParam))
+                    return *answer;
+            } else if (const std::optional<LRESULT> done = node->handle(message, wParam, lParam)) {
+                return *done;
+            }
         }
     } catch (...) {
     }
     return DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
+LRESULT CALLBACK systemControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    Node* node = Node::of(hwnd);
+    if (node == nullptr) return DefWindowProcW(hwnd, message, wParam, lParam);  // never chained without a node
+    try {
+        if (message == WM_GETOBJECT) {
+            if (const std::optional<LRESULT> answer = answerObjectRequest(hwnd, hwnd, wParam, lParam))
+                return *answer;
+        } else if (const std::optional<LRESULT> done = node->handle(message, wParam, lParam)) {
+            return *done;
+        }
+    } catch (...) {
+        return 0;
+    }
+    return node->systemHandling(message, wParam, lParam);
 }
 
 // ---------------------------------------------------------------------------
@@ -238,21 +297,24 @@ bool Window<Peer>::isEnabled() const
 template <typename Peer>
 void Window<Peer>::setAccessibleName(const std::string& name)
 {
-    nameForScreenReaders(hwnd(), wide(name));
+    // A system control answers with its name only through our procedure.
+    accessibleName_ = wide(name);
+    chainSystemProcedure();
 }
 
 template <typename Peer>
 void Window<Peer>::announceAccessibleName(const std::string&)
 {
     // The name is already the one a screen reader gets when it asks.
-    announceNameChange(hwnd());
+    announceNameChange(*this);
 }
 
 template <typename Peer>
 void Window<Peer>::setAccessibleDescription(const std::string& description)
 {
-    describeForScreenReaders(hwnd(), wide(description));
-    NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, hwnd(), OBJID_CLIENT, CHILDID_SELF);
+    accessibleDescription_ = wide(description);
+    chainSystemProcedure();
+    announceDescriptionChange(*this);
 }
 
 template <typename Peer>
@@ -269,7 +331,10 @@ void Window<Peer>::setHint(const std::string& hint)
     for (HWND target : targets) {
         TOOLINFOW tool{};
         tool.cbSize = sizeof tool;
-        tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+        // No TTF_SUBCLASS, which would put the common controls' procedure in
+        // front of each window's: the message loop hands the hint window the
+        // mouse's messages (relayHintMouse).
+        tool.uFlags = TTF_IDISHWND;
         tool.hwnd = GetAncestor(hwnd(), GA_ROOT);
         tool.uId = reinterpret_cast<UINT_PTR>(target);
         tool.lpszText = text.data();
@@ -297,7 +362,7 @@ std::optional<LRESULT> Container<Peer>::handle(UINT message, WPARAM wParam, LPAR
         auto* dc = reinterpret_cast<HDC>(wParam);
         if (Node* child = Node::of(reinterpret_cast<HWND>(lParam))) return child->colours(dc);
         // The radio items: the group's captions on the group's background.
-        return drawnOn(*this, dc, this->captionColour());
+        return drawnOn(this->background(), dc, this->captionColour());
     }
     case WM_ERASEBKGND:
     case WM_PRINTCLIENT: {
@@ -305,16 +370,30 @@ std::optional<LRESULT> Container<Peer>::handle(UINT message, WPARAM wParam, LPAR
         RECT r;
         GetClientRect(this->hwnd(), &r);
         FillRect(dc, &r, this->background());
-        if (message == WM_PRINTCLIENT) paint(dc);
+        if (message == WM_PRINTCLIENT) {
+            paint(dc);
+            this->drawChildren(dc, r);
+        }
         return 1;
     }
     case WM_PAINT: {
         PAINTSTRUCT ps;
         HDC dc = BeginPaint(this->hwnd(), &ps);
         paint(dc);
+        this->drawChildren(dc, ps.rcPaint);
         EndPaint(this->hwnd(), &ps);
         return 0;
     }
+    case WM_SETCURSOR:
+        // The pointer over a link is the hand. The system asks the parent
+        // first, so the link's own window needs no procedure of ours.
+        if (LOWORD(lParam) == HTCLIENT) {
+            if (const Node* child = Node::of(reinterpret_cast<HWND>(wParam)); child != nullptr && child->isLink()) {
+                SetCursor(LoadCursorW(nullptr, IDC_HAND));
+                return TRUE;
+            }
+        }
+        return std::nullopt;
     default:
         return std::nullopt;
     }
@@ -328,12 +407,13 @@ void Container<Peer>::paint(HDC)
 // ---------------------------------------------------------------------------
 // Edit
 
-EditWindow::EditWindow(Edit& owner, Node& parent) : owner_(owner)
+EditWindow::EditWindow(Edit& owner, Node& parent) : Window(&parent), owner_(owner)
 {
     create(L"EDIT", L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE,
            parent.hwnd());
     SendMessageW(hwnd(), EM_SETLIMITTEXT, 0, 0);  // as long as the system allows: nothing typed or pasted is cut
-    SetWindowSubclass(hwnd(), keyboardProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
+    // Every typed character goes through the field's key filter first.
+    chainSystemProcedure();
 }
 
 std::string EditWindow::text() const { return narrow(windowText(hwnd())); }
@@ -359,16 +439,10 @@ void EditWindow::focusFromKeyboard()
 
 std::optional<LRESULT> EditWindow::colours(HDC) { return std::nullopt; }
 
-LRESULT CALLBACK EditWindow::keyboardProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                          DWORD_PTR self)
+std::optional<LRESULT> EditWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    try {
-        if (message == WM_CHAR) return reinterpret_cast<EditWindow*>(self)->typed(wParam, lParam);
-        if (message == WM_NCDESTROY) RemoveWindowSubclass(hwnd, keyboardProc, kSubclassId);
-    } catch (...) {
-        return 0;
-    }
-    return DefSubclassProc(hwnd, message, wParam, lParam);
+    if (message == WM_CHAR) return typed(wParam, lParam);
+    return std::nullopt;
 }
 
 LRESULT EditWindow::typed(WPARAM unit, LPARAM lParam)
@@ -396,7 +470,7 @@ LRESULT EditWindow::typed(WPARAM unit, LPARAM lParam)
         // undo keys (Ctrl+A, C, V, X, Z) do their work.
         const bool editingKey = k == 1 || k == 3 || k == 8 || k == 22 || k == 24 || k == 26;
         if ((k < 0x20 && !editingKey) || k == 0x7F) continue;
-        for (const wchar_t w : unitsOf(k)) DefSubclassProc(hwnd(), WM_CHAR, w, lParam);
+        for (const wchar_t w : unitsOf(k)) systemHandling(WM_CHAR, w, lParam);
     }
     return 0;
 }
@@ -405,14 +479,12 @@ LRESULT EditWindow::typed(WPARAM unit, LPARAM lParam)
 // StaticText, Label
 
 StaticTextWindow::StaticTextWindow(StaticText& owner, Node& parent, const std::string& caption)
-    : owner_(owner), caption_(caption)
+    : Window(&parent), owner_(owner), caption_(caption)
 {
     create(L"STATIC", wide(caption), WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | SS_LEFTNOWORDWRAP | SS_NOPREFIX | SS_NOTIFY,
            0, parent.hwnd());
-    // A caption that does something when clicked (the about window's web
-    // address) is a link.
-    linkForScreenReaders(
-        hwnd(), [this] { return static_cast<bool>(owner_.onClick); }, [this] { report::clicked(owner_); });
+    // Made while a screen reader listens: it may become a link.
+    if (screenReaderListening()) chainSystemProcedure();
 }
 
 void StaticTextWindow::applyLayout()
@@ -429,45 +501,179 @@ void StaticTextWindow::notified(WORD code)
     if (code == STN_CLICKED) report::clicked(owner_);
 }
 
-LabelWindow::LabelWindow(Node& parent, const std::string& caption, bool bold) : caption_(caption)
+bool StaticTextWindow::isLink() const { return static_cast<bool>(owner_.onClick); }
+
+void StaticTextWindow::followLink() { report::clicked(owner_); }
+
+void StaticTextWindow::screenReaderArrived()
 {
-    bold_ = bold;
-    create(L"STATIC", wide(caption), WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | SS_LEFTNOWORDWRAP | SS_NOPREFIX | SS_NOTIFY,
-           0, parent.hwnd());
+    // A link answers a screen reader as one, which the system's object does
+    // not know of.
+    if (isLink()) chainSystemProcedure();
 }
 
-void LabelWindow::setCaption(const std::string& caption)
+// ---------------------------------------------------------------------------
+// DrawnLabel
+
+DrawnLabel::DrawnLabel(Node& parent, const std::string& caption, bool bold)
+    : Node(&parent), caption_(caption), text_(wide(caption))
+{
+    bold_ = bold;
+}
+
+DrawnLabel::~DrawnLabel()
+{
+    hint_.clear();
+    placeHint();
+    if (visible_) redraw(onScreen(rect_));
+}
+
+void DrawnLabel::setGeometry(const Rect& r)
+{
+    const RECT before = onScreen(rect_);
+    rect_ = r;
+    fitCaption();
+    redraw(before);
+    redraw(onScreen(rect_));
+    placeHint();
+}
+
+void DrawnLabel::applyLayout()
+{
+    // After a dpi change: the caption's size in the new font.
+    fitCaption();
+    placeHint();
+}
+
+void DrawnLabel::setCaption(const std::string& caption)
 {
     if (caption == caption_) return;
     caption_ = caption;
-    // The system redraws the caption with its new text; the size follows.
-    // Most new captions keep the size of the old one, and then nothing moves.
-    SetWindowTextW(hwnd(), wide(caption).c_str());
-    if (fitCaption()) moveTo(rect_);
-}
-
-void LabelWindow::applyLayout()
-{
-    // After creation and after a dpi change: always put on screen anew.
-    applyFont();
+    text_ = wide(caption);
+    // The old caption's rectangle and the new one's, which share the corner
+    // and, in one font, the height: most new captions keep the old width.
+    const RECT before = onScreen(rect_);
     fitCaption();
-    moveTo(rect_);
+    RECT both = onScreen(rect_);
+    UnionRect(&both, &both, &before);
+    redraw(both);
+    if (rect_.width != before.right - before.left) placeHint();
 }
 
-bool LabelWindow::fitCaption()
+void DrawnLabel::fitCaption()
 {
     // A label keeps its corner and takes its caption's size.
-    const SIZE s = captionSize(*this, wide(caption_), bold_, underline_);
-    if (s.cx == rect_.width && s.cy == rect_.height) return false;
+    const SIZE s = captionSize(*this, text_, bold_, underline_);
     rect_.width = s.cx;
     rect_.height = s.cy;
+}
+
+void DrawnLabel::redraw(const RECT& r) const
+{
+    // Nothing to redraw on a window not shown: its first paint draws all.
+    const HWND on = surface();
+    if (on == nullptr || IsRectEmpty(&r) || !IsWindowVisible(on)) return;
+    InvalidateRect(on, &r, TRUE);
+}
+
+void DrawnLabel::draw(HDC dc, const RECT& area) const
+{
+    if (!visible_ || text_.empty()) return;
+    RECT r = onScreen(rect_);
+    RECT common;
+    if (!IntersectRect(&common, &r, &area)) return;
+    // As the system's static control draws its caption: left aligned,
+    // clipped to its rectangle, grey when disabled.
+    HGDIOBJ old = SelectObject(dc, programFont(dpi(), bold_, underline_));
+    SetBkMode(dc, TRANSPARENT);
+    const COLORREF colour = textColour_ ? colorRef(*textColour_) : parentNode()->captionColour();
+    SetTextColor(dc, enabled_ ? colour : GetSysColor(COLOR_GRAYTEXT));
+    DrawTextW(dc, text_.c_str(), static_cast<int>(text_.size()), &r, DT_LEFT | DT_EXPANDTABS | DT_NOPREFIX);
+    SelectObject(dc, old);
+}
+
+void DrawnLabel::setVisible(bool visible)
+{
+    if (visible == visible_) return;
+    visible_ = visible;
+    redraw(onScreen(rect_));
+    placeHint();
+}
+
+bool DrawnLabel::isVisible() const { return visible_ && IsWindowVisible(surface()); }
+
+void DrawnLabel::setEnabled(bool enabled)
+{
+    if (enabled == enabled_) return;
+    enabled_ = enabled;
+    redraw(onScreen(rect_));
+}
+
+bool DrawnLabel::isEnabled() const
+{
+    if (!enabled_) return false;
+    for (HWND w = surface(); w != nullptr && (GetWindowLongW(w, GWL_STYLE) & WS_CHILD) != 0; w = GetParent(w))
+        if (!IsWindowEnabled(w)) return false;
     return true;
+}
+
+void DrawnLabel::setTextColour(Colour colour)
+{
+    textColour_ = colour;
+    redraw(onScreen(rect_));
+}
+
+void DrawnLabel::setUnderline(bool underline)
+{
+    const RECT before = onScreen(rect_);
+    underline_ = underline;
+    fitCaption();
+    RECT both = onScreen(rect_);
+    UnionRect(&both, &both, &before);
+    redraw(both);
+}
+
+void DrawnLabel::setHint(const std::string& hint)
+{
+    hint_ = wide(hint);
+    placeHint();
+}
+
+void DrawnLabel::placeHint()
+{
+    // A tool of the form's hint window: the label's rectangle on its
+    // parent, while it shows and has a hint. A form none of whose controls
+    // has a hint makes no hint window.
+    const bool wanted = !hint_.empty() && visible_;
+    if (!wanted && !hintTool_) return;
+    const HWND hints = hintWindow();
+    if (hints == nullptr) return;
+    TOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.hwnd = surface();
+    tool.uId = reinterpret_cast<UINT_PTR>(this);
+    if (hintTool_) SendMessageW(hints, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    hintTool_ = false;
+    if (!wanted) return;
+    tool.rect = onScreen(rect_);
+    tool.lpszText = hint_.data();
+    hintTool_ = SendMessageW(hints, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool)) != FALSE;
+}
+
+void DrawnLabel::setAccessibleName(const std::string& name) { accessibleName_ = wide(name); }
+
+void DrawnLabel::announceAccessibleName(const std::string&) { announceNameChange(*this); }
+
+void DrawnLabel::setAccessibleDescription(const std::string& description)
+{
+    accessibleDescription_ = wide(description);
+    announceDescriptionChange(*this);
 }
 
 // ---------------------------------------------------------------------------
 // Panel
 
-PanelWindow::PanelWindow(Node& parent, bool loweredBevel) : loweredBevel_(loweredBevel)
+PanelWindow::PanelWindow(Node& parent, bool loweredBevel) : Container(&parent), loweredBevel_(loweredBevel)
 {
     create(kContainerClass, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, WS_EX_CONTROLPARENT,
            parent.hwnd());
@@ -483,16 +689,9 @@ void PanelWindow::setBackground(Colour colour)
     colour_ = colour;
     if (brush_ != nullptr) DeleteObject(brush_);
     brush_ = CreateSolidBrush(colorRef(colour));
+    // Captions on it in black or white, whichever reads on its colour.
+    setColours(brush_, colour.isLight() ? RGB(0, 0, 0) : RGB(255, 255, 255));
     RedrawWindow(hwnd(), nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE | RDW_ALLCHILDREN);
-}
-
-HBRUSH PanelWindow::background() const { return brush_ != nullptr ? brush_ : Node::background(); }
-
-COLORREF PanelWindow::captionColour() const
-{
-    // Black or white, whichever reads on the panel's own colour.
-    if (colour_) return colour_->isLight() ? RGB(0, 0, 0) : RGB(255, 255, 255);
-    return Node::captionColour();
 }
 
 void PanelWindow::paint(HDC dc)
@@ -509,7 +708,7 @@ void PanelWindow::paint(HDC dc)
 // GroupBox and RadioGroup frames
 
 template <typename Peer>
-Framed<Peer>::Framed(Node& parent, const std::string& title) : title_(wide(title))
+Framed<Peer>::Framed(Node& parent, const std::string& title) : Container<Peer>(&parent), title_(wide(title))
 {
     this->create(kContainerClass, title_, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN,
                  WS_EX_CONTROLPARENT, parent.hwnd());
@@ -651,7 +850,7 @@ int RadioGroupWindow::focusedItem() const
 // ComboBox
 
 ComboBoxWindow::ComboBoxWindow(ComboBox& owner, Node& parent, const std::vector<std::string>& items)
-    : owner_(owner), entries_(static_cast<int>(items.size()))
+    : Window(&parent), owner_(owner), entries_(static_cast<int>(items.size()))
 {
     create(L"COMBOBOX", L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL,
            0, parent.hwnd());
@@ -671,17 +870,47 @@ HWND ComboBoxWindow::textField() const
     return GetComboBoxInfo(hwnd(), &info) ? info.hwndItem : nullptr;
 }
 
+ComboBoxWindow::~ComboBoxWindow()
+{
+    if (fieldProcedure_ != nullptr && IsWindow(field_))
+        SetWindowLongPtrW(field_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(fieldProcedure_));
+}
+
 void ComboBoxWindow::setAccessibleName(const std::string& name)
 {
     Window::setAccessibleName(name);
-    // The focus sits in the list's own field: it answers to the same texts.
-    if (HWND f = textField()) nameForScreenReaders(f, wide(name));
+    chainField();
 }
 
 void ComboBoxWindow::setAccessibleDescription(const std::string& description)
 {
     Window::setAccessibleDescription(description);
-    if (HWND f = textField()) describeForScreenReaders(f, wide(description));
+    chainField();
+}
+
+void ComboBoxWindow::chainField()
+{
+    // The focus sits in the list's own field: it answers to the same texts.
+    if (fieldProcedure_ != nullptr) return;
+    field_ = textField();
+    if (field_ == nullptr) return;
+    SetWindowLongPtrW(field_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    fieldProcedure_ =
+        reinterpret_cast<WNDPROC>(SetWindowLongPtrW(field_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&fieldProc)));
+}
+
+LRESULT CALLBACK ComboBoxWindow::fieldProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    auto* list = reinterpret_cast<ComboBoxWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    if (list == nullptr) return DefWindowProcW(hwnd, message, wParam, lParam);  // never chained without a list
+    if (message == WM_GETOBJECT) {
+        try {
+            if (const std::optional<LRESULT> answer = answerObjectRequest(hwnd, list->hwnd(), wParam, lParam))
+                return *answer;
+        } catch (...) {
+        }
+    }
+    return CallWindowProcW(list->fieldProcedure_, hwnd, message, wParam, lParam);
 }
 
 void ComboBoxWindow::focusFromKeyboard()
@@ -736,10 +965,12 @@ void ComboBoxWindow::applyLayout()
 // ---------------------------------------------------------------------------
 // SpeedButton
 
-SpeedButtonWindow::SpeedButtonWindow(SpeedButton& owner, Node& parent, const std::string& caption) : owner_(owner)
+SpeedButtonWindow::SpeedButtonWindow(SpeedButton& owner, Node& parent, const std::string& caption)
+    : Window(&parent), owner_(owner)
 {
     create(L"BUTTON", wide(caption), WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | BS_PUSHBUTTON, 0, parent.hwnd());
-    SetWindowSubclass(hwnd(), focusProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
+    // It refuses the focus, which the system's button takes.
+    chainSystemProcedure();
 }
 
 void SpeedButtonWindow::notified(WORD code)
@@ -747,8 +978,7 @@ void SpeedButtonWindow::notified(WORD code)
     if (code == BN_CLICKED) report::clicked(owner_);
 }
 
-LRESULT CALLBACK SpeedButtonWindow::focusProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                              DWORD_PTR)
+std::optional<LRESULT> SpeedButtonWindow::handle(UINT message, WPARAM wParam, LPARAM)
 {
     // The button takes no focus: a click leaves it where it was, so typing
     // goes on in the field the user was in.
@@ -759,8 +989,7 @@ LRESULT CALLBACK SpeedButtonWindow::focusProc(HWND hwnd, UINT message, WPARAM wP
             return 0;
         }
     }
-    if (message == WM_NCDESTROY) RemoveWindowSubclass(hwnd, focusProc, kSubclassId);
-    return DefSubclassProc(hwnd, message, wParam, lParam);
+    return std::nullopt;
 }
 
 // ---------------------------------------------------------------------------
@@ -768,7 +997,6 @@ LRESULT CALLBACK SpeedButtonWindow::focusProc(HWND hwnd, UINT message, WPARAM wP
 template class Window<FormPeer>;
 template class Window<EditPeer>;
 template class Window<StaticTextPeer>;
-template class Window<LabelPeer>;
 template class Window<PanelPeer>;
 template class Window<GroupPeer>;
 template class Window<RadioGroupPeer>;

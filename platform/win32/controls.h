@@ -2,8 +2,9 @@
 
 // The Win32 back end's controls: each is the native window that draws one of
 // our controls, reports the user's actions to it and gives it the behaviour
-// the windows rely on. Positions and sizes are kept in layout pixels (96 dpi)
-// and put on screen at the window's own dpi.
+// the windows rely on; a label has no window and is drawn by its parent's.
+// Positions and sizes are kept in layout pixels (96 dpi) and put on screen at
+// the window's own dpi.
 
 #include <windows.h>
 
@@ -15,18 +16,25 @@
 
 namespace plat::win32 {
 
-// What every window of ours is, whatever control it draws.
+// What every control of ours is: a native window, or a caption drawn on its
+// parent's window (a label), which has none of its own.
 class Node {
 public:
-    Node() = default;
     Node(const Node&) = delete;
     Node& operator=(const Node&) = delete;
     virtual ~Node();
 
+    // The node's own window; nullptr for one drawn on its parent.
     HWND hwnd() const { return hwnd_; }
-    // Ours, or nullptr for a window we did not make (a list's own field).
+    // The window the node shows on: its own, or its parent's.
+    HWND surface() const;
+    // The node whose window this is, looked up in the program's own table;
+    // nullptr for a window we did not make (a list's own field, a radio item).
     static Node* of(HWND hwnd);
-    Node* parentNode() const;
+    Node* parentNode() const { return parent_; }
+    // The controls made on this one, in the order made, with and without
+    // windows: the order a screen reader reads them in.
+    const std::vector<Node*>& children() const { return children_; }
     // The window's dpi; 96 draws the layout pixel for pixel.
     int dpi() const;
     int scaled(int layoutPixels) const;
@@ -56,43 +64,86 @@ public:
     virtual HWND textField() const { return hwnd_; }
     // The hint window of the form this window is on.
     virtual HWND hintWindow();
-    // The brush this window's background is painted with; children drawn on
-    // it take it too.
-    virtual HBRUSH background() const;
-    // The colour captions on this window take when they set none.
-    virtual COLORREF captionColour() const;
+    // The brush this node's background is painted with, and the colour
+    // captions on it take when they set none: its own, or its parent's,
+    // resolved when set rather than looked up on every paint.
+    HBRUSH background() const { return background_; }
+    COLORREF captionColour() const { return captionColour_; }
     // Puts the window where the layout says at the current dpi, with the
     // program font at that dpi: after creation and after a dpi change.
     virtual void applyLayout();
-    // The order in which the window's children were made, which is the order
-    // a screen reader reads them in.
-    unsigned long sequence() const { return sequence_; }
+    // The same for this node and everything made on it.
+    void applyLayoutToTree();
     const Rect& layoutRect() const { return rect_; }
+    // The layout rectangle at the window's dpi, in the parent's client
+    // pixels. Each edge scaled on its own, rounded down: controls that meet
+    // or overlap by a pixel in the layout meet or overlap by a pixel at any
+    // dpi, so no frame's edge gets covered by its neighbour's margin.
+    RECT onScreen(const Rect& r) const;
+
+    // Drawn on this window: the captions without windows of their own whose
+    // rectangle meets area.
+    void drawChildren(HDC dc, const RECT& area) const;
+    // A node without a window draws itself on its parent's.
+    virtual void draw(HDC /*dc*/, const RECT& /*area*/) const {}
+
+    // What a screen reader hears: the texts given, and for a node drawn on
+    // its parent, what its parent's object answers for it (its child id, the
+    // position among the parent's children from 1).
+    const std::wstring& accessibleName() const { return accessibleName_; }
+    const std::wstring& accessibleDescription() const { return accessibleDescription_; }
+    LONG accessibleChildId() const;
+    virtual bool isLink() const { return false; }
+    virtual void followLink() {}
+    // A screen reader started listening: the controls that answer it
+    // differently from the system (a link) get ready to.
+    virtual void screenReaderArrived() {}
 
 protected:
+    explicit Node(Node* parent);
     // Makes the native window and adopts it.
     void create(const wchar_t* windowClass, const std::wstring& text, DWORD style, DWORD exStyle, HWND parent);
     void adopt(HWND hwnd);
     void applyFont();
     void moveTo(const Rect& r);
+    // Sets this node's own background and caption colour; its children take
+    // them unless they have their own.
+    void setColours(HBRUSH background, COLORREF caption);
+    virtual bool hasOwnColours() const { return false; }
+    // Puts our window procedure in front of a system control's, in this
+    // process, for a control that needs our handling of some messages;
+    // once, whatever the number of calls.
+    void chainSystemProcedure();
+    // The system control's own handling of a message.
+    LRESULT systemHandling(UINT message, WPARAM wParam, LPARAM lParam);
 
     Rect rect_;
     std::optional<Colour> textColour_;
     bool bold_ = false;
     bool underline_ = false;
+    std::wstring accessibleName_;
+    std::wstring accessibleDescription_;
 
 private:
+    void inheritColours();
+    // The window a window first placed goes under among its siblings
+    // (HWND_TOP for none); nothing once placed.
+    std::optional<HWND> stackingPlace();
+    Node* parent_;
+    std::vector<Node*> children_;
+    // The windows of the children, placed, from the top down.
+    std::vector<Node*> stack_;
     HWND hwnd_ = nullptr;
-    unsigned long sequence_ = 0;
+    WNDPROC systemProcedure_ = nullptr;  // a chained system control's own
+    bool ownClass_ = false;              // a window of our classes, with our procedure
+    HBRUSH background_;
+    COLORREF captionColour_;
     friend LRESULT CALLBACK containerProc(HWND, UINT, WPARAM, LPARAM);
+    friend LRESULT CALLBACK systemControlProc(HWND, UINT, WPARAM, LPARAM);
 };
 
-// Stacks the children of parent, and theirs, so that a screen reader meets
-// them in the order they were made, while a control made later still lies
-// over an earlier one that it overlaps (a frame under what sits on it).
-void orderForReading(HWND parent);
-
 LRESULT CALLBACK containerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT CALLBACK systemControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
 // The node a back-end peer is: every peer of this back end is a Window<Peer>.
 inline Node& nodeOf(ControlPeer& peer) { return *static_cast<Node*>(peer.backEndObject()); }
@@ -101,6 +152,7 @@ inline Node& nodeOf(ControlPeer& peer) { return *static_cast<Node*>(peer.backEnd
 template <typename Peer>
 class Window : public Node, public Peer {
 public:
+    explicit Window(Node* parent) : Node(parent) {}
     void setName(const std::string& name) override { name_ = name; }
     void setGeometry(const Rect& r) override
     {
@@ -139,9 +191,11 @@ protected:
 template <typename Peer>
 class Container : public Window<Peer> {
 public:
+    explicit Container(Node* parent) : Window<Peer>(parent) {}
     std::optional<LRESULT> handle(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 protected:
+    // What the window draws on its background, under the captions drawn on it.
     virtual void paint(HDC dc);
 };
 
@@ -166,6 +220,7 @@ public:
     bool tabbed(bool backwards) override;
     // The hint window of this form, made when the first hint is set.
     HWND hintWindow() override;
+    HWND existingHintWindow() const { return hints_; }
 
     bool isMain() const { return isMain_; }
 
@@ -198,8 +253,9 @@ public:
     std::optional<LRESULT> colours(HDC dc) override;
     void focusFromKeyboard() override;
 
+    std::optional<LRESULT> handle(UINT message, WPARAM wParam, LPARAM lParam) override;
+
 private:
-    static LRESULT CALLBACK keyboardProc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
     LRESULT typed(WPARAM unit, LPARAM lParam);
     Edit& owner_;
     bool quiet_ = false;     // set by code: no change to report
@@ -212,23 +268,67 @@ public:
     std::string caption() const override { return caption_; }
     void notified(WORD code) override;
     void applyLayout() override;
+    // A caption that does something when clicked (the about window's web
+    // address) is a link.
+    bool isLink() const override;
+    void followLink() override;
+    void screenReaderArrived() override;
 
 private:
     StaticText& owner_;
     std::string caption_;
 };
 
-class LabelWindow : public Window<LabelPeer> {
+// A caption drawn on its parent's window: no window of its own, so a
+// keystroke that rewrites it costs the redrawing of its rectangle only.
+// The parent paints it over its background; the parent's windowed children
+// lie over it. A screen reader meets it as a child of the parent's object.
+class DrawnLabel final : public Node, public LabelPeer {
 public:
-    LabelWindow(Node& parent, const std::string& caption, bool bold);
+    DrawnLabel(Node& parent, const std::string& caption, bool bold);
+    ~DrawnLabel() override;
+
     std::string caption() const override { return caption_; }
     void setCaption(const std::string& caption) override;
+
+    void setName(const std::string&) override {}
+    void setGeometry(const Rect& r) override;
+    Rect geometry() const override { return rect_; }
+    void setVisible(bool visible) override;
+    bool isVisible() const override;
+    bool isHidden() const override { return !visible_; }
+    void setEnabled(bool enabled) override;
+    bool isEnabled() const override;
+    void setHint(const std::string& hint) override;
+    void setTextColour(Colour colour) override;
+    void setUnderline(bool underline) override;
+    void setAccessibleName(const std::string& name) override;
+    void changeAccessibleName(const std::string& name) override { setAccessibleName(name); }
+    void announceAccessibleName(const std::string& name) override;
+    void setAccessibleDescription(const std::string& description) override;
+    void* backEndObject() override { return static_cast<Node*>(this); }
+
     void applyLayout() override;
+    void draw(HDC dc, const RECT& area) const override;
+    // Shown: its own setting; usable: its own setting and its parents'.
+    bool shown() const { return visible_; }
+    // What a screen reader reads: the name given, or, with none, the
+    // caption, as the system reads a caption window.
+    const std::wstring& spokenName() const { return accessibleName_.empty() ? text_ : accessibleName_; }
+    bool enabledOwn() const { return enabled_; }
 
 private:
-    // Sizes the layout rectangle to the caption; whether the size changed.
-    bool fitCaption();
+    // Sizes the layout rectangle to the caption.
+    void fitCaption();
+    // Has the parent draw what lies under r again.
+    void redraw(const RECT& r) const;
+    void placeHint();
     std::string caption_;
+    std::wstring text_;  // the caption as drawn
+    std::wstring hint_;
+    bool hintTool_ = false;  // the hint window has the label's rectangle as a tool
+    bool visible_ = true;
+    bool enabled_ = true;
 };
 
 class PanelWindow : public Container<PanelPeer> {
@@ -236,11 +336,10 @@ public:
     PanelWindow(Node& parent, bool loweredBevel);
     ~PanelWindow() override;
     void setBackground(Colour colour) override;
-    HBRUSH background() const override;
-    COLORREF captionColour() const override;
 
 protected:
     void paint(HDC dc) override;
+    bool hasOwnColours() const override { return colour_.has_value(); }
 
 private:
     bool loweredBevel_;
@@ -298,9 +397,15 @@ public:
     void focusFromKeyboard() override;
     // The text field inside the list.
     HWND textField() const override;
+    ~ComboBoxWindow() override;
 
 private:
+    // The list's own field answers a screen reader with the list's texts.
+    static LRESULT CALLBACK fieldProc(HWND, UINT, WPARAM, LPARAM);
+    void chainField();
     ComboBox& owner_;
+    HWND field_ = nullptr;
+    WNDPROC fieldProcedure_ = nullptr;
     bool quiet_ = false;
     int entries_;
 };
@@ -309,9 +414,9 @@ class SpeedButtonWindow : public Window<SpeedButtonPeer> {
 public:
     SpeedButtonWindow(SpeedButton& owner, Node& parent, const std::string& caption);
     void notified(WORD code) override;
+    std::optional<LRESULT> handle(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
-    static LRESULT CALLBACK focusProc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
     SpeedButton& owner_;
 };
 

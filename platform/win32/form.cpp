@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/placement.h"
+#include "platform/win32/accessibility.h"
 #include "platform/win32/internal.h"
 #include "platform/win32/controls.h"
 #include "platform/win32/text.h"
@@ -37,7 +38,7 @@ Rect inLayoutPixels(const RECT& r, int dpi)
 
 }  // namespace
 
-FormWindow::FormWindow(Form::Frame frame, HWND owner) : frame_(frame)
+FormWindow::FormWindow(Form::Frame frame, HWND owner) : Container(nullptr), frame_(frame)
 {
     const bool dialog = frame == Form::Frame::Dialog;
     create(dialog ? kDialogClass : kFormClass, L"", dialog ? kDialogStyle : kMainStyle,
@@ -84,7 +85,6 @@ void FormWindow::setVisible(bool visible)
 void FormWindow::showFirstTime(int showCommand)
 {
     shownBefore_ = true;
-    orderForReading(hwnd());
     placeForFirstShow();
     ShowWindow(hwnd(), showCommand);
     UpdateWindow(hwnd());
@@ -226,13 +226,7 @@ std::optional<LRESULT> FormWindow::dpiChanged(WPARAM, LPARAM lParam)
     const auto* suggested = reinterpret_cast<const RECT*>(lParam);
     SetWindowPos(hwnd(), nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
                  suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
-    EnumChildWindows(
-        hwnd(),
-        [](HWND child, LPARAM) -> BOOL {
-            if (Node* node = Node::of(child)) node->applyLayout();
-            return TRUE;
-        },
-        0);
+    for (Node* child : children()) child->applyLayoutToTree();
     if (hints_ != nullptr) SendMessageW(hints_, WM_SETFONT, reinterpret_cast<WPARAM>(programFont(dpi(), false, false)), FALSE);
     RedrawWindow(hwnd(), nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE | RDW_ALLCHILDREN);
     return 0;
@@ -259,6 +253,7 @@ std::optional<LRESULT> FormWindow::handle(UINT message, WPARAM wParam, LPARAM lP
     case WM_DPICHANGED:
         return dpiChanged(wParam, lParam);
     case WM_SETTINGCHANGE:
+        if (wParam == SPI_SETSCREENREADER) readScreenReaderSetting();
         if (isMain_ && lParam != 0 && std::wstring_view(reinterpret_cast<const wchar_t*>(lParam)) == L"intl")
             regionalSettingsChanged();
         return std::nullopt;

@@ -11,6 +11,7 @@
 #include <tuple>
 
 #include "platform/back_end.h"
+#include "platform/win32/accessibility.h"
 #include "platform/win32/internal.h"
 #include "platform/win32/controls.h"
 #include "platform/win32/text.h"
@@ -157,8 +158,21 @@ bool navigated(const MSG& m)
     return around != nullptr && around->arrowPressed(focus, m.wParam);
 }
 
+// The hints are tools of their form's hint window, which learns where the
+// mouse is from the messages handed to it here, whatever window they are
+// for: no window needs a procedure in front of its own for it.
+void relayHintMouse(MSG& m)
+{
+    if (m.message < WM_MOUSEFIRST || m.message > WM_MOUSELAST) return;
+    Node* form = Node::of(GetAncestor(m.hwnd, GA_ROOT));
+    if (form == nullptr) return;
+    if (const HWND hints = static_cast<FormWindow*>(form)->existingHintWindow())
+        SendMessageW(hints, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&m));
+}
+
 void deliver(MSG& m)
 {
+    relayHintMouse(m);
     if (navigated(m)) return;
     TranslateMessage(&m);
     DispatchMessageW(&m);
@@ -240,6 +254,7 @@ public:
     void click(Control& control) override
     {
         HWND w = nodeOf(control.peer()).hwnd();
+        if (w == nullptr) return;  // a caption drawn on its parent does nothing when clicked
         wchar_t className[16] = {};
         GetClassNameW(w, className, 16);
         if (lstrcmpiW(className, L"Button") == 0)
@@ -284,7 +299,7 @@ public:
     }
     std::unique_ptr<LabelPeer> createLabel(Label&, ControlPeer& parent, const std::string& caption, bool bold) override
     {
-        return std::make_unique<LabelWindow>(nodeOf(parent), caption, bold);
+        return std::make_unique<DrawnLabel>(nodeOf(parent), caption, bold);
     }
     std::unique_ptr<PanelPeer> createPanel(Panel&, ControlPeer& parent, bool loweredBevel) override
     {
@@ -318,8 +333,7 @@ public:
     SystemServices services() override { return win32::services(); }
     void post(std::function<void()> job) override { postJob(std::move(job)); }
     Input& input() override { return input_; }
-    // Taken as always listening until the back end can tell.
-    bool assistiveClientListening() const override { return true; }
+    bool assistiveClientListening() const override { return screenReaderListening(); }
 
     std::string decimalSeparator() override
     {
@@ -443,6 +457,7 @@ void install(HINSTANCE instance, int iconId, int showCommand)
     registerClass(kDialogClass, nullptr, nullptr);
     registerClass(kContainerClass, nullptr, nullptr);
     setToolkit(&toolkit);
+    readScreenReaderSetting();
 }
 
 }  // namespace plat::win32

@@ -32,7 +32,29 @@
 
 namespace {
 
+// Where a screen reader finds a control: the client object of its window,
+// or, for a caption drawn on its parent, the parent's object and a child id.
+struct Elemento {
+    HWND janela;
+    LONG filho;
+    bool operator==(const Elemento&) const = default;
+};
+
+Elemento elementoDe(const plat::Control& c)
+{
+    const plat::win32::Node& no = plat::win32::nodeOf(c.peer());
+    return {no.surface(), no.accessibleChildId()};
+}
+
 HWND janelaDe(const plat::Control& c) { return plat::win32::nodeOf(c.peer()).hwnd(); }
+
+VARIANT filho(LONG id)
+{
+    VARIANT v;
+    v.vt = VT_I4;
+    v.lVal = id;
+    return v;
+}
 
 std::wstring largo(const std::string& utf8) { return plat::win32::wide(utf8); }
 
@@ -59,8 +81,10 @@ std::wstring descricaoEsperada(const char* janela, const char* controle)
 
 // The control's accessible object, as a screen reader gets it.
 struct Objeto {
-    explicit Objeto(HWND hwnd)
+    explicit Objeto(HWND hwnd) : Objeto(Elemento{hwnd, CHILDID_SELF}) {}
+    explicit Objeto(const Elemento& e) : id(e.filho)
     {
+        const HWND hwnd = e.janela;
         const HRESULT hr = AccessibleObjectFromWindow(hwnd, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
                                                       reinterpret_cast<void**>(&acc));
         if (FAILED(hr)) acc = nullptr;
@@ -75,11 +99,8 @@ struct Objeto {
     std::wstring texto(HRESULT (STDMETHODCALLTYPE IAccessible::*ler)(VARIANT, BSTR*)) const
     {
         if (acc == nullptr) return L"(no object)";
-        VARIANT self;
-        self.vt = VT_I4;
-        self.lVal = CHILDID_SELF;
         BSTR b = nullptr;
-        if ((acc->*ler)(self, &b) != S_OK || b == nullptr) return L"";
+        if ((acc->*ler)(filho(id), &b) != S_OK || b == nullptr) return L"";
         std::wstring t(b, SysStringLen(b));
         SysFreeString(b);
         return t;
@@ -88,15 +109,25 @@ struct Objeto {
     std::wstring descricao() const { return texto(&IAccessible::get_accDescription); }
     long papel() const
     {
-        VARIANT self;
-        self.vt = VT_I4;
-        self.lVal = CHILDID_SELF;
         VARIANT r;
         VariantInit(&r);
-        return acc != nullptr && acc->get_accRole(self, &r) == S_OK && r.vt == VT_I4 ? r.lVal : -1;
+        return acc != nullptr && acc->get_accRole(filho(id), &r) == S_OK && r.vt == VT_I4 ? r.lVal : -1;
+    }
+    long estado() const
+    {
+        VARIANT r;
+        VariantInit(&r);
+        return acc != nullptr && acc->get_accState(filho(id), &r) == S_OK && r.vt == VT_I4 ? r.lVal : -1;
+    }
+    RECT lugar() const
+    {
+        long x = 0, y = 0, w = 0, h = 0;
+        if (acc == nullptr || acc->accLocation(&x, &y, &w, &h, filho(id)) != S_OK) return {};
+        return {x, y, x + w, y + h};
     }
 
     IAccessible* acc = nullptr;
+    LONG id;
 };
 
 class Acessibilidade : public testing::Test {
@@ -108,6 +139,9 @@ protected:
         app::criaJanelas();
         Form1->setVisible(true);
         plat::toolkit().input().processEvents();
+        // A screen reader that starts asks for the window in front.
+        const Objeto principal(janelaDe(*Form1));
+        ASSERT_NE(principal.acc, nullptr);
     }
     static void TearDownTestSuite() { app::destroiJanelas(); }
 };
@@ -136,23 +170,71 @@ TEST_F(Acessibilidade, CadaCampoTemONomeEAUnidadeDasSuasLegendas)
 // caption's text changes).
 TEST_F(Acessibilidade, UmResultadoELidoComSuaLegenda)
 {
-    EXPECT_EQ(Objeto(janelaDe(*Form1->Label9)).nome(), nomeEsperado("Form1", "Label9"));
+    EXPECT_EQ(Objeto(elementoDe(*Form1->Label9)).nome(), nomeEsperado("Form1", "Label9"));
     // 146 MHz becomes 14 MHz: 300 / 14 = 21.43 m in the air.
     plat::toolkit().input().pressKey(*Form1->Edit1, plat::Key::Backspace);
-    EXPECT_EQ(Objeto(janelaDe(*Form1->Label9)).nome(), L"Comprimento de onda no ar = 21,43 m");
+    EXPECT_EQ(Objeto(elementoDe(*Form1->Label9)).nome(), L"Comprimento de onda no ar = 21,43 m");
     plat::toolkit().input().typeCharacter(*Form1->Edit1, U'6');
 }
 
-// What a screen reader is told while a keystroke runs: name changes, by window.
-std::vector<HWND>& anunciados()
+// A caption drawn on its parent is a child element of the parent's object:
+// static text, where the caption lies, with the name a screen reader reads;
+// the parent's children come in the order they were made, windows and
+// captions mixed.
+TEST_F(Acessibilidade, UmaLegendaEUmElementoDoObjetoDaJanelaEmQueEstaDesenhada)
 {
-    static std::vector<HWND> lista;
+    const Elemento e = elementoDe(*Form1->Label18);
+    ASSERT_EQ(e.janela, janelaDe(*Form1->GroupBox2));
+    const Objeto legenda(e);
+    EXPECT_EQ(legenda.papel(), ROLE_SYSTEM_STATICTEXT);
+    EXPECT_EQ(legenda.nome(), nomeEsperado("Form1", "Label18"));
+    EXPECT_EQ(legenda.estado() & (STATE_SYSTEM_INVISIBLE | STATE_SYSTEM_UNAVAILABLE), 0);
+    // Where it lies: its layout corner (64, 32) in the frame at 96 dpi.
+    POINT canto{64, 32};
+    ClientToScreen(e.janela, &canto);
+    const RECT lugar = legenda.lugar();
+    EXPECT_EQ(lugar.left, canto.x);
+    EXPECT_EQ(lugar.top, canto.y);
+    EXPECT_GT(lugar.right, lugar.left);
+
+    // The frame's first children: StaticText19 (a window), then Label18 and
+    // Label22, drawn on the frame.
+    const Objeto quadro(e.janela);
+    ASSERT_NE(quadro.acc, nullptr);
+    VARIANT filhos[3];
+    LONG obtidos = 0;
+    ASSERT_EQ(AccessibleChildren(quadro.acc, 0, 3, filhos, &obtidos), S_OK);
+    ASSERT_EQ(obtidos, 3);
+    HWND primeiro = nullptr;
+    if (filhos[0].vt == VT_DISPATCH) {
+        IAccessible* a = nullptr;
+        filhos[0].pdispVal->QueryInterface(__uuidof(IAccessible), reinterpret_cast<void**>(&a));
+        if (a != nullptr) {
+            WindowFromAccessibleObject(a, &primeiro);
+            a->Release();
+        }
+    }
+    EXPECT_EQ(primeiro, janelaDe(*Form1->find("StaticText19")));
+    EXPECT_EQ(filhos[1].vt, VT_I4);
+    EXPECT_EQ(filhos[1].lVal, e.filho);
+    EXPECT_EQ(filhos[2].vt, VT_I4);
+    EXPECT_EQ(filhos[2].lVal, elementoDe(*Form1->Label22).filho);
+    for (VARIANT& v : filhos) VariantClear(&v);
+    // A caption given no name is read as it shows.
+    EXPECT_EQ(Objeto(elementoDe(*Form1->Label22)).nome(), largo(Form1->Label22->caption()));
+    EXPECT_FALSE(Form1->Label22->caption().empty());
+}
+
+// What a screen reader is told while a keystroke runs: name changes, by element.
+std::vector<Elemento>& anunciados()
+{
+    static std::vector<Elemento> lista;
     return lista;
 }
 
 void CALLBACK anota(HWINEVENTHOOK, DWORD, HWND hwnd, LONG objeto, LONG filho, DWORD, DWORD)
 {
-    if (objeto == OBJID_CLIENT && filho == CHILDID_SELF) anunciados().push_back(hwnd);
+    if (objeto == OBJID_CLIENT) anunciados().push_back({hwnd, filho});
 }
 
 // Listens to the name changes of this process from now to the end of the scope.
@@ -187,7 +269,7 @@ TEST_F(Acessibilidade, UmaTeclaAnunciaCadaResultadoMudadoUmaVez)
     plat::toolkit().input().pressKey(*Form1->Edit1, plat::Key::Backspace);
     plat::toolkit().input().processEvents();
     const auto vezes = [](const plat::Control& c) {
-        return std::count(anunciados().begin(), anunciados().end(), janelaDe(c));
+        return std::count(anunciados().begin(), anunciados().end(), elementoDe(c));
     };
     EXPECT_EQ(vezes(*Form1->Label9), 1);  // Comprimento de onda no ar
     EXPECT_EQ(vezes(*Form1->Label8), 1);  // Perda básica
@@ -203,13 +285,13 @@ TEST_F(Acessibilidade, UmRecalculoQueSeDesfazNaoAnunciaNada)
 {
     plat::toolkit().input().clickItem(*Form1->RadioGroup1, 1);
     plat::toolkit().input().processEvents();
-    const std::wstring antes = Objeto(janelaDe(*Form1->Label10)).nome();
+    const std::wstring antes = Objeto(elementoDe(*Form1->Label10)).nome();
     const Escuta escuta;
     ASSERT_TRUE(escuta.ouve());
     plat::toolkit().input().typeCharacter(*Form1->Edit7, U'9');
     plat::toolkit().input().processEvents();
     EXPECT_EQ(Form1->Edit7->text(), "");
-    EXPECT_EQ(Objeto(janelaDe(*Form1->Label10)).nome(), antes);
+    EXPECT_EQ(Objeto(elementoDe(*Form1->Label10)).nome(), antes);
     EXPECT_TRUE(anunciados().empty()) << anunciados().size() << " name changes announced";
     plat::toolkit().input().clickItem(*Form1->RadioGroup1, 0);
     plat::toolkit().input().processEvents();
@@ -225,11 +307,8 @@ TEST_F(Acessibilidade, OEnderecoNaJanelaSobreEUmLink)
     plat::SystemServices gravador;
     gravador.openUrl = [&aberto](const std::string& url) { aberto = url; };
     plat::Application::instance().setServices(gravador);
-    VARIANT self;
-    self.vt = VT_I4;
-    self.lVal = CHILDID_SELF;
     ASSERT_NE(link.acc, nullptr);
-    EXPECT_EQ(link.acc->accDoDefaultAction(self), S_OK);
+    EXPECT_EQ(link.acc->accDoDefaultAction(filho(CHILDID_SELF)), S_OK);
     plat::toolkit().input().processEvents();
     plat::Application::instance().setServices({});
     EXPECT_EQ(aberto.rfind("https://", 0), 0u) << aberto;

@@ -20,30 +20,43 @@
 
 namespace {
 
-// The windows whose own (client) object was announced renamed, in order.
-std::vector<HWND>& renamed() {
-    static std::vector<HWND> windows;
-    return windows;
+// Where a screen reader finds a control: the client object of its window,
+// or, for a caption drawn on its parent, the parent's object and a child id.
+struct Element {
+    HWND hwnd;
+    LONG child;
+    bool operator==(const Element&) const = default;
+};
+
+// The elements announced renamed, in order.
+std::vector<Element>& renamed() {
+    static std::vector<Element> elements;
+    return elements;
 }
 
 void CALLBACK recordAnnouncement(HWINEVENTHOOK, DWORD, HWND hwnd, LONG object, LONG child, DWORD, DWORD) {
-    if (object == OBJID_CLIENT && child == CHILDID_SELF) renamed().push_back(hwnd);
+    if (object == OBJID_CLIENT) renamed().push_back({hwnd, child});
 }
 
 HWND windowOf(const plat::Control& control) { return plat::win32::nodeOf(control.peer()).hwnd(); }
 
-// The control's name as the accessibility API gives it to a client.
-std::string accessibleNameOf(HWND hwnd) {
+Element elementOf(const plat::Control& control) {
+    const plat::win32::Node& node = plat::win32::nodeOf(control.peer());
+    return {node.surface(), node.accessibleChildId()};
+}
+
+// The element's name as the accessibility API gives it to a client.
+std::string accessibleNameOf(HWND hwnd, LONG child = CHILDID_SELF) {
     IAccessible* object = nullptr;
     if (FAILED(AccessibleObjectFromWindow(hwnd, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
                                           reinterpret_cast<void**>(&object))))
         return "(none)";
-    VARIANT self;
-    self.vt = VT_I4;
-    self.lVal = CHILDID_SELF;
+    VARIANT which;
+    which.vt = VT_I4;
+    which.lVal = child;
     BSTR name = nullptr;
     std::string heard;
-    if (object->get_accName(self, &name) == S_OK && name != nullptr) {
+    if (object->get_accName(which, &name) == S_OK && name != nullptr) {
         heard = plat::win32::narrow(std::wstring(name, SysStringLen(name)));
         SysFreeString(name);
     }
@@ -56,22 +69,23 @@ plat::Rect fromWin32(const RECT& r) { return {r.left, r.top, r.right - r.left, r
 class Win32Probe : public conformance::Probe {
 public:
     int announcements(const plat::Control& control) const override {
-        return static_cast<int>(std::count(renamed().begin(), renamed().end(), windowOf(control)));
+        return static_cast<int>(std::count(renamed().begin(), renamed().end(), elementOf(control)));
     }
     void clearAnnouncements() override { renamed().clear(); }
     // Asking for any of the program's objects is what tells it a client
-    // listens.
+    // listens: here, the first of its windows, shown or not yet.
     void screenReaderArrives() override {
         for (HWND w = GetTopWindow(nullptr); w != nullptr; w = GetWindow(w, GW_HWNDNEXT)) {
-            DWORD process = 0;
-            GetWindowThreadProcessId(w, &process);
-            if (process == GetCurrentProcessId() && IsWindowVisible(w)) {
+            if (plat::win32::Node::of(w) != nullptr) {
                 accessibleNameOf(w);
                 return;
             }
         }
     }
-    std::string nameHeard(const plat::Control& control) const override { return accessibleNameOf(windowOf(control)); }
+    std::string nameHeard(const plat::Control& control) const override {
+        const Element e = elementOf(control);
+        return accessibleNameOf(e.hwnd, e.child);
+    }
     plat::Rect frame(const plat::Form& window) const override {
         RECT r{};
         GetWindowRect(windowOf(window), &r);
