@@ -239,6 +239,19 @@ std::optional<HWND> Node::stackingPlace()
     return (*std::prev(at))->hwnd_;
 }
 
+namespace {
+
+// What our code does with a message to one of our windows, before the
+// window's own class does anything: a screen reader's request for its
+// object, or the node's own handling.
+std::optional<LRESULT> handledByNode(Node& node, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_GETOBJECT) return answerObjectRequest(hwnd, hwnd, wParam, lParam);
+    return node.handle(message, wParam, lParam);
+}
+
+}  // namespace
+
 LRESULT CALLBACK containerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     // No exception may leave a window procedure: the system's code between
@@ -252,12 +265,7 @@ LRESULT CALLBACK containerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
             }
         }
         if (Node* node = Node::of(hwnd)) {
-            if (message == WM_GETOBJECT) {
-                if (const std::optional<LRESULT> answer = answerObjectRequest(hwnd, hwnd, wParam, lParam))
-                    return *answer;
-            } else if (const std::optional<LRESULT> done = node->handle(message, wParam, lParam)) {
-                return *done;
-            }
+            if (const std::optional<LRESULT> done = handledByNode(*node, hwnd, message, wParam, lParam)) return *done;
         }
     } catch (...) {
     }
@@ -269,12 +277,7 @@ LRESULT CALLBACK systemControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARA
     Node* node = Node::of(hwnd);
     if (node == nullptr) return DefWindowProcW(hwnd, message, wParam, lParam);  // never chained without a node
     try {
-        if (message == WM_GETOBJECT) {
-            if (const std::optional<LRESULT> answer = answerObjectRequest(hwnd, hwnd, wParam, lParam))
-                return *answer;
-        } else if (const std::optional<LRESULT> done = node->handle(message, wParam, lParam)) {
-            return *done;
-        }
+        if (const std::optional<LRESULT> done = handledByNode(*node, hwnd, message, wParam, lParam)) return *done;
     } catch (...) {
         return 0;
     }
