@@ -75,13 +75,15 @@ sessao_x_inicia() {
     fi
 }
 
+# Safe in a script that stops at the first failing command (set -e): a
+# server already gone, or one that ends on the signal, is no failure here.
 sessao_x_encerra() {
     local pid
     for pid in "$PID_WM" "$PID_XVFB"; do
-        [[ -n $pid ]] && kill "$pid" 2>/dev/null
+        if [[ -n $pid ]]; then kill "$pid" 2>/dev/null || true; fi
     done
     for pid in "$PID_WM" "$PID_XVFB"; do
-        [[ -n $pid ]] && wait "$pid" 2>/dev/null
+        if [[ -n $pid ]]; then wait "$pid" 2>/dev/null || true; fi
     done
     PID_WM= PID_XVFB=
     return 0
