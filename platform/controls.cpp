@@ -174,22 +174,22 @@ void Control::setUnderline(bool underline) { peer_->setUnderline(underline); }
 void Control::setAccessibleName(const std::string& name) {
     if (name == accessibleName_ && !unheard_) return;
     accessibleName_ = name;
-    if (!listened()) {
-        UnheardNames::pending().add(*this);
-        return;
-    }
+    if (!toldNow()) return;
     giveName(name);
 }
 
 void Control::nameChanged() {
-    if (!listened()) {
-        UnheardNames::pending().add(*this);
-        return;
-    }
+    if (!toldNow()) return;
     const std::string name = currentName();
     if (name == accessibleName_ && !unheard_) return;
     accessibleName_ = name;
     giveName(name);
+}
+
+bool Control::toldNow() {
+    if (listened()) return true;
+    UnheardNames::pending().add(*this);
+    return false;
 }
 
 void Control::giveName(const std::string& name) {
@@ -213,10 +213,7 @@ void Control::giveName(const std::string& name) {
 void Control::setAccessibleDescription(const std::string& description) {
     if (description == accessibleDescription_) return;
     accessibleDescription_ = description;
-    if (!listened()) {
-        UnheardNames::pending().add(*this);
-        return;
-    }
+    if (!toldNow()) return;
     peer_->setAccessibleDescription(description);
 }
 

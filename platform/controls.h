@@ -113,6 +113,9 @@ private:
     // Keeps the controls whose texts their peers lack (controls.cpp).
     friend struct UnheardNames;
     void giveName(const std::string& name);
+    // Whether an assistive program listens, so the peer is told now; if
+    // not, the control waits with its texts until one arrives.
+    bool toldNow();
     Control* parent_;
     std::string name_;
     std::vector<std::unique_ptr<Control>> children_;

@@ -556,11 +556,12 @@ void DrawnLabel::setCaption(const std::string& caption)
     // The old caption's rectangle and the new one's, which share the corner
     // and, in one font, the height: most new captions keep the old width.
     const RECT before = onScreen(rect_);
+    const int widthBefore = rect_.width;
     fitCaption();
     RECT both = onScreen(rect_);
     UnionRect(&both, &both, &before);
     redraw(both);
-    if (rect_.width != before.right - before.left) placeHint();
+    if (rect_.width != widthBefore) placeHint();
 }
 
 void DrawnLabel::fitCaption()
