@@ -51,6 +51,13 @@ void Application::openUrl(const std::string& url) {
         toolkit().services().openUrl(url);
 }
 
+void Application::copyText(const std::string& text) {
+    if (services_.copyText)
+        services_.copyText(text);
+    else
+        toolkit().services().copyText(text);
+}
+
 std::string titleFromProgramPath(std::string_view path) {
     const std::size_t slash = path.find_last_of("/\\");
     std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);

@@ -14,6 +14,9 @@ struct SystemServices {
     std::function<void(const std::string& title, const std::string& text)> showErrorBox;
     std::function<void()> beep;
     std::function<void(const std::string& url)> openUrl;
+    // Puts text, whose lines end in "\n", on the clipboard as plain text,
+    // its lines ended as the desktop ends them.
+    std::function<void(const std::string& text)> copyText;
 };
 
 // The application object: title, the error box and system calls.
@@ -33,6 +36,8 @@ public:
     bool isShowingError() const { return errorBoxes_ > 0; }
     void beep();
     void openUrl(const std::string& url);
+    // Puts text on the clipboard as plain text; its lines end in "\n".
+    void copyText(const std::string& text);
 
     // Puts services in place of the desktop's (tests record them instead);
     // a member left empty, and so SystemServices{}, gives the desktop's own.

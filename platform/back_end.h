@@ -62,6 +62,9 @@ public:
     virtual void centreOverOnFirstShow(FormPeer* owner) = 0;
     virtual void placeOnFirstShow(int x, int y) = 0;
     virtual void setTabOrder(const std::vector<ControlPeer*>& order) = 0;
+    // The entries of the window's context menu, by their texts; the one the
+    // user chooses is reported with report::chosen.
+    virtual void setContextMenu(const std::vector<std::string>& captions) = 0;
 };
 
 // The field reports every change of its text by the user (report::edited
@@ -194,6 +197,8 @@ void errorBoxClosed() noexcept;
 // What a back end reports to the controls. Each runs the control's handler
 // through dispatch; none throws.
 namespace report {
+// The user chose entry index of the window's context menu.
+void chosen(Form& window, int index);
 // The field's text may have changed: its handler runs when the text differs
 // from the one last reported or set by code.
 void edited(Edit& edit);

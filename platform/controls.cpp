@@ -243,6 +243,13 @@ void Form::setTabOrder(const std::vector<Control*>& order) {
     peerAs<FormPeer>().setTabOrder(peers);
 }
 
+void Form::setContextMenu(std::vector<MenuItem> items) {
+    std::vector<std::string> captions;
+    for (const MenuItem& item : items) captions.push_back(item.caption);
+    menu_ = std::move(items);
+    peerAs<FormPeer>().setContextMenu(captions);
+}
+
 // ---------------------------------------------------------------------------
 // Edit
 
@@ -392,6 +399,13 @@ std::vector<Rect> radioItemPlaces(int width, int height, int titleHeight, int co
 // What the back end reports
 
 namespace report {
+
+void chosen(Form& window, int index) {
+    if (index < 0 || index >= static_cast<int>(window.menu_.size())) return;
+    // A copy: the handler may give the window another menu.
+    const Handler onChoose = window.menu_[static_cast<std::size_t>(index)].onChoose;
+    dispatch(onChoose);
+}
 
 void edited(Edit& edit) {
     // An edit that leaves the text as it was (a paste of the same text, a

@@ -27,10 +27,12 @@ class RadioGroupPeer;
 class ComboBoxPeer;
 class SpeedButtonPeer;
 
+class Form;
 class Edit;
 class RadioGroup;
 class ComboBox;
 namespace report {
+void chosen(Form& window, int index);
 void edited(Edit& edit);
 void itemChecked(RadioGroup& group, int index);
 void picked(ComboBox& list, int index);
@@ -154,6 +156,22 @@ public:
     void placeOnFirstShow(int x, int y);
     // Keyboard focus moves through these in this order.
     void setTabOrder(const std::vector<Control*>& order);
+
+    // An entry of the window's context menu: its text, and what choosing it
+    // runs.
+    struct MenuItem {
+        std::string caption;
+        Handler onChoose;
+    };
+    // The window's context menu, which the right mouse button, Shift+F10
+    // and the Menu key open anywhere on the window but in a text field,
+    // which keeps the desktop's own edit menu (its paste is the one way to
+    // paste past the key filter). No entries: no menu.
+    void setContextMenu(std::vector<MenuItem> items);
+
+private:
+    friend void report::chosen(Form&, int);
+    std::vector<MenuItem> menu_;
 };
 
 // One-line text field. onChange runs synchronously whenever the text changes:

@@ -9,6 +9,7 @@
 #include "model/aritmetica.h"
 #include "model/catalogo_cabos.h"
 #include "model/textos_numericos.h"
+#include "platform/application.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
 #include "ui/Unit4.h"
@@ -314,6 +315,8 @@ TForm1::TForm1() : plat::Form(tabela().moldura)
     mostraPaineisDaOpcao();
     ligaEventos();
     leitor_ = ui::tornaLegivel(*this, construida);
+    relatorio_ = ui::preparaRelatorio(*this, construida);
+    setContextMenu({{"Copiar resultados", [this] { copiaResultados(); }}});
 }
 
 void TForm1::ligaEventos()
@@ -520,6 +523,8 @@ void TForm1::RadioGroup4Click()
 void TForm1::SpeedButton1Click() { ui::criadaSePreciso(Form4).showModeless(); }
 
 void TForm1::SpeedButton2Click() { ui::criadaSePreciso(Form3).showModeless(); }
+
+void TForm1::copiaResultados() { plat::Application::instance().copyText(relatorio()); }
 
 // ---- What calcula sees -----------------------------------------------------
 

@@ -10,6 +10,7 @@
 #include "model/estado_calculo.h"
 #include "platform/controls.h"
 #include "ui/acessibilidade.h"
+#include "ui/relatorio.h"
 #include "ui/tabela.h"
 
 // The calculation state shared by the main window, calcula and the
@@ -54,6 +55,11 @@ public:
 
     void SpeedButton1Click();
     void SpeedButton2Click();
+
+    // The window's context menu: the figures on the clipboard as plain text.
+    void copiaResultados();
+    // That text, as the window stands now.
+    std::string relatorio() const { return relatorio_.texto(); }
 
     // What calcula sees of this window.
     int itemIndex(engine::Grupo grupo) const override;
@@ -136,6 +142,7 @@ private:
     // The labels calcula writes, indexed by engine::Rotulo.
     std::array<plat::Label*, engine::kNumeroDeRotulos> rotulos_{};
     ui::Leitor leitor_;
+    ui::Relatorio relatorio_;
 };
 
 extern TForm1* Form1;

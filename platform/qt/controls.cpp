@@ -3,9 +3,11 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -135,7 +137,7 @@ QMargins frameMargins(const QWidget& w, const QWidget* reference, bool* guessed)
 
 }  // namespace
 
-FormWidget::FormWidget(Form::Frame frame) : frame_(frame) {
+FormWidget::FormWidget(Form& owner, Form::Frame frame) : owner_(owner), frame_(frame) {
     if (frame_ == Form::Frame::Dialog) {
         setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                        Qt::MSWindowsFixedSizeDialogHint);
@@ -180,6 +182,27 @@ void FormWidget::closeEvent(QCloseEvent* e) {
     // Accepting hides the window; it is never deleted by closing.
     e->accept();
     if (isMain_) QCoreApplication::quit();
+}
+
+void FormWidget::contextMenuEvent(QContextMenuEvent* e) {
+    if (menu_.empty()) {
+        e->ignore();
+        return;
+    }
+    e->accept();
+    QMenu menu(this);
+    for (const std::string& caption : menu_) menu.addAction(toQt(caption));
+    // Opened from the keyboard, the menu stands at the control that has the
+    // focus rather than wherever the pointer happens to rest.
+    QPoint at = e->globalPos();
+    if (e->reason() == QContextMenuEvent::Keyboard) {
+        if (const QWidget* focus = QApplication::focusWidget(); focus != nullptr && focus->window() == this)
+            at = focus->mapToGlobal(QPoint(0, focus->height()));
+    }
+    const QAction* picked = menu.exec(at);
+    if (picked == nullptr) return;
+    const int index = static_cast<int>(menu.actions().indexOf(const_cast<QAction*>(picked)));
+    report::chosen(owner_, index);
 }
 
 void FormWidget::showEvent(QShowEvent* e) {

@@ -75,7 +75,7 @@ public:
 // other window only hides it.
 class FormWidget : public Widget<QWidget, FormPeer>, public Accountable {
 public:
-    explicit FormWidget(Form::Frame frame);
+    FormWidget(Form& owner, Form::Frame frame);
     void setCaption(const std::string& caption) override;
     std::string caption() const override;
     void setClientSize(int width, int height) override;
@@ -86,16 +86,23 @@ public:
     void centreOverOnFirstShow(FormPeer* owner) override;
     void placeOnFirstShow(int x, int y) override;
     void setTabOrder(const std::vector<ControlPeer*>& order) override;
+    void setContextMenu(const std::vector<std::string>& captions) override { menu_ = captions; }
     QAccessibleInterface* account() override;
 
 protected:
     void closeEvent(QCloseEvent* e) override;
     void showEvent(QShowEvent* e) override;
+    // Reaches the window from every control on it that has no menu of its
+    // own: Qt hands a context-menu event on to the parent of a widget that
+    // ignores it.
+    void contextMenuEvent(QContextMenuEvent* e) override;
 
 private:
     void placeForFirstShow();
     void correctPlaceOnceFramed();
+    Form& owner_;
     Form::Frame frame_;
+    std::vector<std::string> menu_;
     bool isMain_ = false;
     bool shownBefore_ = false;
     QWidget* centreOver_ = nullptr;

@@ -2,7 +2,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QDesktopServices>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMessageBox>
@@ -44,6 +46,12 @@ void openUrlWithQt(const std::string& url) {
     // Hands the address to the desktop; no shell sees it. A failure is not
     // reported: the user simply sees no browser.
     QDesktopServices::openUrl(QUrl(toQt(url)));
+}
+
+void copyTextWithQt(const std::string& text) {
+    // The clipboard (on X11 its CLIPBOARD selection), which the desktop's
+    // paste reads; the text's lines already end as a Linux desktop ends them.
+    if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setText(toQt(text));
 }
 
 QLineEdit* textField(Control& field) {
@@ -145,10 +153,36 @@ private:
     std::function<void()> handler_;
 };
 
+// Shift+F10 asks for the context menu of the control with the focus, as the
+// Menu key does (which Qt handles itself) and as both do on Windows: a
+// keyboard user's way to a text field's edit menu and to the window's own.
+class ContextMenuKey : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* target, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return QObject::eventFilter(target, event);
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        QWidget* focus = QApplication::focusWidget();
+        // The press reaches the window before the widget with the focus: it
+        // is taken there, once.
+        if (key->key() != Qt::Key_F10 || key->modifiers() != Qt::ShiftModifier || focus == nullptr ||
+            target != focus)
+            return QObject::eventFilter(target, event);
+        const QPoint at = focus->rect().center();
+        QContextMenuEvent asked(QContextMenuEvent::Keyboard, at, focus->mapToGlobal(at), key->modifiers());
+        // Handed on to the parents of a control that has no menu, as Qt does
+        // with the Menu key's.
+        QApplication::sendEvent(focus, &asked);
+        return true;
+    }
+};
+
 class QtToolkit : public Toolkit {
 public:
-    std::unique_ptr<FormPeer> createForm(Form&, Form::Frame frame) override {
-        return std::make_unique<FormWidget>(frame);
+    std::unique_ptr<FormPeer> createForm(Form& owner, Form::Frame frame) override {
+        return std::make_unique<FormWidget>(owner, frame);
     }
     std::unique_ptr<EditPeer> createEdit(Edit& owner, ControlPeer& parent) override {
         return std::make_unique<EditWidget>(owner, widget(parent));
@@ -204,11 +238,17 @@ private:
 
 }  // namespace
 
-SystemServices services() { return SystemServices{showErrorBoxWithQt, beepWithQt, openUrlWithQt}; }
+SystemServices services() { return SystemServices{showErrorBoxWithQt, beepWithQt, openUrlWithQt, copyTextWithQt}; }
 
 void install(QApplication& app) {
     static QtToolkit toolkit;
     prepareApplication(app);
+    // Once per application, however many times the windows are made anew.
+    static QPointer<ContextMenuKey> contextMenuKey;
+    if (contextMenuKey == nullptr) {
+        contextMenuKey = new ContextMenuKey(&app);
+        app.installEventFilter(contextMenuKey);
+    }
     installAccessibility();
     setToolkit(&toolkit);
 }

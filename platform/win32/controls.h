@@ -201,7 +201,7 @@ protected:
 
 class FormWindow : public Container<FormPeer> {
 public:
-    FormWindow(Form::Frame frame, HWND owner);
+    FormWindow(Form& form, Form::Frame frame, HWND owner);
     ~FormWindow() override;
     void setVisible(bool visible) override;
     void setCaption(const std::string& caption) override;
@@ -213,6 +213,7 @@ public:
     void centreOverOnFirstShow(FormPeer* owner) override;
     void placeOnFirstShow(int x, int y) override;
     void setTabOrder(const std::vector<ControlPeer*>& order) override;
+    void setContextMenu(const std::vector<std::string>& captions) override { menu_ = captions; }
     std::optional<LRESULT> handle(UINT message, WPARAM wParam, LPARAM lParam) override;
     void applyLayout() override;
     // Moves the focus to the next (or previous) control of the tab order
@@ -231,8 +232,11 @@ private:
     void restoreFocus();
     std::optional<LRESULT> closeRequested();
     std::optional<LRESULT> dpiChanged(WPARAM wParam, LPARAM lParam);
+    std::optional<LRESULT> contextMenuAsked(LPARAM lParam);
 
+    Form& form_;
     Form::Frame frame_;
+    std::vector<std::string> menu_;
     bool isMain_ = false;
     bool shownBefore_ = false;
     int clientWidth_ = 0;

@@ -1,6 +1,7 @@
 #include <windows.h>
 // After windows.h, which they build on:
 #include <commctrl.h>
+#include <windowsx.h>
 
 #include <algorithm>
 
@@ -38,7 +39,7 @@ Rect inLayoutPixels(const RECT& r, int dpi)
 
 }  // namespace
 
-FormWindow::FormWindow(Form::Frame frame, HWND owner) : Container(nullptr), frame_(frame)
+FormWindow::FormWindow(Form& form, Form::Frame frame, HWND owner) : Container(nullptr), form_(form), frame_(frame)
 {
     const bool dialog = frame == Form::Frame::Dialog;
     create(dialog ? kDialogClass : kFormClass, L"", dialog ? kDialogStyle : kMainStyle,
@@ -232,6 +233,31 @@ std::optional<LRESULT> FormWindow::dpiChanged(WPARAM, LPARAM lParam)
     return 0;
 }
 
+std::optional<LRESULT> FormWindow::contextMenuAsked(LPARAM lParam)
+{
+    if (menu_.empty()) return std::nullopt;
+    // From the mouse, where it was clicked; from the keyboard (Shift+F10,
+    // the Menu key: no point), under the control that has the focus.
+    POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+    if (at.x == -1 && at.y == -1) {
+        const HWND focus = GetFocus();
+        RECT r;
+        GetWindowRect(focus != nullptr && (focus == hwnd() || IsChild(hwnd(), focus)) ? focus : hwnd(), &r);
+        at = POINT{r.left, r.bottom};
+    }
+    HMENU menu = CreatePopupMenu();
+    if (menu == nullptr) return 0;
+    for (std::size_t i = 0; i < menu_.size(); ++i)
+        AppendMenuW(menu, MF_STRING, static_cast<UINT_PTR>(i + 1), wide(menu_[i]).c_str());
+    // The choice is returned rather than posted as a command, so it is
+    // handled here, once the menu has closed.
+    const int chosen = static_cast<int>(
+        TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, at.x, at.y, 0, hwnd(), nullptr));
+    DestroyMenu(menu);
+    if (chosen > 0) report::chosen(form_, chosen - 1);
+    return 0;
+}
+
 std::optional<LRESULT> FormWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
@@ -252,6 +278,10 @@ std::optional<LRESULT> FormWindow::handle(UINT message, WPARAM wParam, LPARAM lP
         return 0;
     case WM_DPICHANGED:
         return dpiChanged(wParam, lParam);
+    case WM_CONTEXTMENU:
+        // Sent here by every control on the window that has no menu of its
+        // own; a text field opens its edit menu instead.
+        return contextMenuAsked(lParam);
     case WM_SETTINGCHANGE:
         if (wParam == SPI_SETSCREENREADER) readScreenReaderSetting();
         if (isMain_ && lParam != 0 && std::wstring_view(reinterpret_cast<const wchar_t*>(lParam)) == L"intl")

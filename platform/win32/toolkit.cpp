@@ -138,6 +138,50 @@ void openUrl(const std::string& url)
     if (shellExecute != nullptr) shellExecute(nullptr, L"open", address.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 }
 
+// A Windows text ends its lines in CR LF, and Notepad and most edit controls
+// show a lone LF as no line break at all.
+std::wstring withWindowsLineEnds(const std::wstring& text)
+{
+    std::wstring out;
+    out.reserve(text.size() + text.size() / 16);
+    for (const wchar_t c : text) {
+        if (c == L'\n' && (out.empty() || out.back() != L'\r')) out += L'\r';
+        out += c;
+    }
+    return out;
+}
+
+void copyText(const std::string& text)
+{
+    const std::wstring units = withWindowsLineEnds(wide(text));
+    // The clipboard takes a handle to movable global memory and owns it once
+    // set; until then the memory is ours to free.
+    const SIZE_T bytes = (units.size() + 1) * sizeof(wchar_t);
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
+    if (memory == nullptr) throw std::runtime_error("Out of memory");
+    void* at = GlobalLock(memory);
+    if (at == nullptr) {
+        GlobalFree(memory);
+        throw std::runtime_error("Out of memory");
+    }
+    CopyMemory(at, units.c_str(), bytes);
+    GlobalUnlock(memory);
+    // Opened for a window of ours: emptied for none, the clipboard would
+    // refuse the data.
+    FormWindow* owner = mainForm();
+    if (owner == nullptr || !OpenClipboard(owner->hwnd())) {
+        GlobalFree(memory);
+        throw std::runtime_error("Cannot open clipboard");
+    }
+    EmptyClipboard();
+    const bool set = SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
+    CloseClipboard();
+    if (!set) {
+        GlobalFree(memory);
+        throw std::runtime_error("Cannot set clipboard data");
+    }
+}
+
 // ---------------------------------------------------------------------------
 // The keyboard between the controls
 
@@ -281,12 +325,12 @@ public:
 
 class Win32Toolkit : public Toolkit {
 public:
-    std::unique_ptr<FormPeer> createForm(Form&, Form::Frame frame) override
+    std::unique_ptr<FormPeer> createForm(Form& owner, Form::Frame frame) override
     {
         // The other windows belong to the main window: they stay in front
         // of it and share its taskbar button.
         FormWindow* main = mainForm();
-        return std::make_unique<FormWindow>(frame, main != nullptr ? main->hwnd() : nullptr);
+        return std::make_unique<FormWindow>(owner, frame, main != nullptr ? main->hwnd() : nullptr);
     }
     std::unique_ptr<EditPeer> createEdit(Edit& owner, ControlPeer& parent) override
     {
@@ -440,7 +484,7 @@ void regionalSettingsChanged()
     if (state().regionalSettingsHandler) dispatch(state().regionalSettingsHandler);
 }
 
-SystemServices services() { return SystemServices{showErrorBox, beep, openUrl}; }
+SystemServices services() { return SystemServices{showErrorBox, beep, openUrl, copyText}; }
 
 void install(HINSTANCE instance, int iconId, int showCommand)
 {

@@ -43,6 +43,7 @@ void installRecorders() {
         },
         [] { ++recorded().beeps; },
         [](const std::string& url) { recorded().urls.push_back(url); },
+        nullptr,  // the desktop's clipboard
     });
 }
 

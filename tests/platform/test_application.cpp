@@ -140,7 +140,7 @@ TEST_F(Dispatch, ServicesFromTheApplication) {
     // A member left empty is the desktop's own: here the real error box,
     // closed by its OK button as soon as it is up.
     int otherBeeps = 0;
-    Application::instance().setServices({nullptr, [&] { ++otherBeeps; }, nullptr});
+    Application::instance().setServices({nullptr, [&] { ++otherBeeps; }, nullptr, nullptr});
     QString shown;
     {
         const ErrorBoxCloser closeBox([&](QMessageBox& box) { shown = box.text(); });

@@ -54,6 +54,8 @@ public:
     void centreOverOnFirstShow(plat::FormPeer*) override {}
     void placeOnFirstShow(int, int) override {}
     void setTabOrder(const std::vector<plat::ControlPeer*>&) override {}
+    void setContextMenu(const std::vector<std::string>& captions) override { menu = captions; }
+    std::vector<std::string> menu;
 
 private:
     std::string caption_;
@@ -192,7 +194,7 @@ plat::SystemServices NullToolkit::services() {
                 errorBoxes.push_back(text);
                 if (whileErrorBoxIsUp) whileErrorBoxIsUp();
             },
-            [] {}, [](const std::string&) {}};
+            [] {}, [](const std::string&) {}, [this](const std::string& text) { copied.push_back(text); }};
 }
 
 plat::Input& NullToolkit::input() {
@@ -210,6 +212,10 @@ void NullToolkit::runPosted() {
 
 const Names& namesOf(const plat::Control& control) {
     return static_cast<NullPeer*>(control.peer().backEndObject())->names;
+}
+
+const std::vector<std::string>& contextMenuOf(const plat::Form& window) {
+    return static_cast<NullForm&>(static_cast<plat::FormPeer&>(window.peer())).menu;
 }
 
 int textReads(const plat::Edit& field) {

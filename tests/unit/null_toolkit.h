@@ -66,10 +66,14 @@ public:
     // modal loop runs posted jobs.
     std::function<void()> whileErrorBoxIsUp;
     std::vector<std::string> errorBoxes;
+    // The texts put on the clipboard, in turn.
+    std::vector<std::string> copied;
 };
 
 // What the peer of control was asked to tell assistive technology.
 const Names& namesOf(const plat::Control& control);
+// The entries the window's peer was given for its context menu.
+const std::vector<std::string>& contextMenuOf(const plat::Form& window);
 // How often the field's text was read from its peer.
 int textReads(const plat::Edit& field);
 // Sets the text of a field or a list's field as the user would, and reports
