@@ -22,9 +22,13 @@ PASTA_DE_TESTES=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$PASTA_DE_TESTES/../../scripts/sessao-x.sh"
 
 # The screen of the session. The main window (its layout's client area plus
-# its frame) fits with room around it, so centring is never clamped.
-TELA_L=1280
-TELA_A=1024
+# its frame) fits with room around it, so centring is never clamped; a test
+# that scales the program up asks for a larger one.
+TELA_L=${TELA_L:-1280}
+TELA_A=${TELA_A:-1024}
+# Device pixels per layout pixel: a test that runs the program with Qt's
+# scale factor sets it, and the clicks at a control's place follow it.
+ESCALA=${ESCALA:-1}
 
 falhas=0
 falha() { echo "FAIL: $*"; falhas=$((falhas + 1)); }
@@ -265,15 +269,15 @@ clica() {
 afasta_ponteiro() { ponteiro_em 0 0; }
 
 # Clicks a control of window ID, found in layout FORM by NAME: at its centre,
-# or at DX, DY from its top left corner.
+# or at DX, DY from its top left corner (layout pixels, scaled by ESCALA).
 clica_em() {
     local id=$1 x y w h
     read -r x y w h <<<"$(retangulo "$2" "$3")"
     [[ -n $h ]] || aborta "no place to click for $2.$3"
     if (($# >= 5)); then
-        clica "$id" $((x + $4)) $((y + $5))
+        clica "$id" $(((x + $4) * ESCALA)) $(((y + $5) * ESCALA))
     else
-        clica "$id" $((x + w / 2)) $((y + h / 2))
+        clica "$id" $(((x + w / 2) * ESCALA)) $(((y + h / 2) * ESCALA))
     fi
 }
 
@@ -332,6 +336,24 @@ espera_quieta() {
     return 1
 }
 
+# Runs the checks on standard input (see imagem.py) on grab PICTURE of window
+# FORM, at the rectangles of FORM's layout (scaled by ESCALA); counts what
+# they passed and failed.
+verifica() {
+    local figura=$1 janela=$2 saida estado linha
+    tabela "$janela" || aborta "no layout of $janela"
+    saida=$(python3 "$PASTA_DE_TESTES/imagem.py" verifica "$figura" "$PASTA/$janela.retangulos" "$ESCALA")
+    estado=$?
+    while IFS= read -r linha; do
+        case $linha in
+        "ok: "*) passa "$janela.${linha#ok: }" ;;
+        "FAIL: "*) falha "$janela.${linha#FAIL: }" ;;
+        *) echo "$linha" ;;
+        esac
+    done <<<"$saida"
+    ((estado <= 1)) || aborta "could not measure $figura"
+}
+
 # Closes error box ID (WHICH names it in the messages) with Enter; ends the
 # test if it does not close. Whether the program went on is for the caller
 # to see, by the program's answer to a later input.
@@ -358,7 +380,7 @@ escolhe_outro_cabo() {
     local antes x y w h
     antes=$(xdotool search --onlyvisible --pid "$PID_PROGRAMA" 2>/dev/null | wc -l)
     read -r x y w h <<<"$(retangulo Form1 ComboBox1)"
-    clica "$PRINCIPAL" $((x + w - 8)) $((y + h / 2))
+    clica "$PRINCIPAL" $(((x + w - 8) * ESCALA)) $(((y + h / 2) * ESCALA))
     afasta_ponteiro
     espera 5 eval '(($(xdotool search --onlyvisible --pid "$PID_PROGRAMA" 2>/dev/null | wc -l) > antes))'
     tecla Down Down Down Down Down Down Down Return
