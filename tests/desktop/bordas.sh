@@ -93,8 +93,7 @@ for janela in "Sobre...:^ Sobre\\.\\.\\.\$:SpeedButton2:Form3:escura" "Ajuda:^ A
     printf '%s\n' "fundo painel Panel1" "moldura Panel1 painel $k1 visivel 2 2" >"$PASTA/$rotulo.pedidos"
     verifica "$PASTA/$rotulo.png" "$forma" <"$PASTA/$rotulo.pedidos"
     # Out of the way of the main window's controls that come next.
-    xdotool windowminimize "$id"
-    espera 5 janela_fechada "$id" || falha "\"$rotulo\" could not be minimised out of the way"
+    fecha_janela "$id" || falha "\"$rotulo\" could not be closed out of the way"
 done
 
 if id=$(escolhe_outro_cabo); then

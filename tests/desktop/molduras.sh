@@ -45,13 +45,6 @@ confere_canto() {
     fi
 }
 
-# The window a window belongs to, as the window manager reads it, in decimal.
-dono() {
-    local id
-    id=$(xprop -id "$1" WM_TRANSIENT_FOR 2>/dev/null | sed -n 's/.*window id # *\(0x[0-9a-fA-F]*\).*/\1/p')
-    [[ -n $id ]] && echo $((id))
-}
-
 # NAME ID: the window belongs to the main window.
 pertence_a_principal() {
     local visto
@@ -63,18 +56,9 @@ pertence_a_principal() {
     fi
 }
 
-# A window once measured is closed (Alt+F4), so that wherever it opened it
-# covers none of the main window's buttons for the next one. Minimising it
-# would not do: the window manager minimises the main window with a window
-# that belongs to it.
-afasta() {
-    local janela=$1
-    xdotool windowactivate --sync "$janela" 2>/dev/null
-    espera 5 eval '[[ $(xdotool getactivewindow 2>/dev/null) == "$janela" ]]' ||
-        falha "window $janela would not become active"
-    tecla alt+F4
-    espera 10 janela_fechada "$janela" || falha "Alt+F4 did not close window $janela"
-}
+# A window once measured is closed, so that wherever it opened it covers
+# none of the main window's buttons for the next one.
+afasta() { fecha_janela "$1" || falha "Alt+F4 did not close window $1"; }
 
 # Where the program asked the window manager to put a window's client area
 # (told when a place is wrong: the program's request, or the manager's doing).

@@ -192,6 +192,13 @@ moldura() {
     echo "$((cx - el)) $((cy - et)) $((cw + el + er)) $((ch + et + eb))"
 }
 
+# The window a window belongs to, as the window manager reads it, in decimal.
+dono() {
+    local id
+    id=$(xprop -id "$1" WM_TRANSIENT_FOR 2>/dev/null | sed -n 's/.*window id # *\(0x[0-9a-fA-F]*\).*/\1/p')
+    [[ -n $id ]] && echo $((id))
+}
+
 # Waits until a window is framed and its outer rectangle has held still for
 # half a second; prints that rectangle.
 espera_moldura_estavel() {
@@ -352,6 +359,18 @@ verifica() {
         esac
     done <<<"$saida"
     ((estado <= 1)) || aborta "could not measure $figura"
+}
+
+# Closes window ID with Alt+F4 once the window manager holds it active; true
+# once it is closed. The program's other windows belong to the main window:
+# they stay over it while open, and minimising one minimises the main window
+# with it, so a check done with one closes it.
+fecha_janela() {
+    local janela=$1
+    xdotool windowactivate --sync "$janela" 2>/dev/null
+    espera 5 eval '[[ $(xdotool getactivewindow 2>/dev/null) == "$janela" ]]' || return 1
+    tecla alt+F4
+    espera 10 janela_fechada "$janela"
 }
 
 # Closes error box ID (WHICH names it in the messages) with Enter; ends the
