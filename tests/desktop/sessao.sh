@@ -266,12 +266,13 @@ ponteiro_em() {
 }
 ponteiro_esta_em() { [[ $(xdotool getmouselocation) == "x:$1 y:$2 "* ]]; }
 
-# Moves the pointer to a point of a window's client area and clicks there.
+# Moves the pointer to a point of a window's client area and clicks there
+# (with the left button, or button BUTTON: 3 is the right one).
 clica() {
-    local id=$1 x=$2 y=$3 cx cy resto
+    local id=$1 x=$2 y=$3 botao=${4:-1} cx cy resto
     read -r cx cy resto <<<"$(cliente "$id")"
     ponteiro_em $((cx + x)) $((cy + y))
-    xdotool click 1
+    xdotool click "$botao"
 }
 afasta_ponteiro() { ponteiro_em 0 0; }
 
