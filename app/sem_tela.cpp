@@ -43,7 +43,7 @@ bool umPluginNaoAlcancouATela()
 }
 
 // Qt's reason for a plugin it could not load: its plugin warnings, and the
-// plugins it has, from the last line of its fatal message.
+// plugins it has, from the line of its fatal message that lists them.
 std::string motivoDoQt(const QString& mensagemFatal)
 {
     QStringList partes;
