@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
@@ -31,13 +32,39 @@ void repassa(QtMsgType tipo, const QMessageLogContext& contexto, const QString& 
         std::fprintf(stderr, "%s\n", texto.toLocal8Bit().constData());
 }
 
+// A platform plugin that was loaded reports under a category of its own
+// (qt.qpa.xcb, qt.qpa.wayland) that it could not connect; one that could
+// not be found or loaded is reported under qt.qpa.plugin alone.
+bool umPluginNaoAlcancouATela()
+{
+    for (const Aviso& aviso : avisosRetidos)
+        if (aviso.categoria != "qt.qpa.plugin") return true;
+    return false;
+}
+
+// Qt's reason for a plugin it could not load: its plugin warnings, and the
+// plugins it has, from the line of its fatal message that lists them.
+std::string motivoDoQt(const QString& mensagemFatal)
+{
+    QStringList partes;
+    for (const Aviso& aviso : avisosRetidos) partes << aviso.texto.trimmed();
+    for (const QString& linha : mensagemFatal.split(u'\n', Qt::SkipEmptyParts))
+        if (linha.startsWith(QStringLiteral("Available platform plugins"))) partes << linha.trimmed();
+    if (partes.isEmpty()) partes << mensagemFatal.trimmed();
+    return partes.join(QStringLiteral("; ")).toStdString();
+}
+
 void trataMensagem(QtMsgType tipo, const QMessageLogContext& contexto, const QString& texto)
 {
     if (tipo == QtFatalMsg) {
-        std::fprintf(stderr,
-                     "%s: no graphical display was found (DISPLAY and WAYLAND_DISPLAY are unset, "
-                     "or the display they name cannot be reached)\n",
-                     nomeDoPrograma.c_str());
+        if (umPluginNaoAlcancouATela())
+            std::fprintf(stderr,
+                         "%s: no graphical display was found (DISPLAY and WAYLAND_DISPLAY are unset, "
+                         "or the display they name cannot be reached)\n",
+                         nomeDoPrograma.c_str());
+        else
+            std::fprintf(stderr, "%s: the Qt platform plugin could not be loaded: %s\n", nomeDoPrograma.c_str(),
+                         motivoDoQt(texto).c_str());
         std::fflush(stderr);
         std::_Exit(1);
     }

@@ -57,10 +57,19 @@ both ends of the cable, forward, reflected and radiated powers, mismatch loss,\n
 EIRP, efficiency and electrical lengths. Every keystroke recalculates every\n\
 result.")
 
-# Qt's platform plugins and the fonts are loaded at run time, so no library
-# scan finds them: they are always named. The Qt libraries themselves come from
-# dpkg-shlibdeps where it is installed (with their minimum versions), else by name.
-set(vatrel_runtime_depends "qt6-qpa-plugins, fonts-liberation")
+# Qt's platform plugins, Qt's translations and the fonts are loaded at run
+# time, so no library scan finds them: they are always named. The Qt libraries
+# themselves come from dpkg-shlibdeps where it is installed (with their
+# minimum versions), else by name.
+set(vatrel_runtime_depends "qt6-qpa-plugins, qt6-translations-l10n, fonts-liberation")
+# Qt's Wayland plugin is only suggested. On most Wayland desktops Qt takes it
+# whenever it is installed, and a Wayland window cannot choose its place: the
+# main window would no longer open centred, nor the custom-cable window at its
+# corner. Without it the program runs through XWayland, which every
+# mainstream Wayland desktop has, with its windows where they belong; a user
+# who prefers the native plugin installs it (the dialogs and error boxes
+# belong to the main window, so the compositor still puts them over it).
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "qt6-wayland")
 find_program(VATREL_DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(VATREL_DPKG_SHLIBDEPS)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

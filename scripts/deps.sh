@@ -7,6 +7,8 @@ set -euo pipefail
 packages=(
   g++ cmake make
   qt6-base-dev qt6-qpa-plugins libqt6test6 libxcb1-dev
+  # Qt's own texts (a field's context menu) in the user's language.
+  qt6-translations-l10n
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-liberation
   # The desktop tests: a real X server, a window manager, X input and grabs,

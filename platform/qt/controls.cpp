@@ -210,9 +210,27 @@ void FormWidget::showEvent(QShowEvent* e) {
     // first shows up. Later showings keep wherever the user left it.
     if (!shownBefore_) {
         shownBefore_ = true;
+        belongToMainWindow();
         placeForFirstShow();
     }
     QWidget::showEvent(e);
+}
+
+void FormWidget::belongToMainWindow() {
+    // Told before the window is first mapped, which is when the desktop
+    // reads it. A transient parent, unlike a parent widget, leaves the
+    // window's lifetime to its peer.
+    const FormWidget* main = mainFormWidget();
+    if (isMain_ || main == nullptr || main == this || windowHandle() == nullptr) return;
+    windowHandle()->setTransientParent(main->windowHandle());
+}
+
+FormWidget* mainFormWidget() {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* form = dynamic_cast<FormWidget*>(w);
+        if (form != nullptr && form->isMainWindow()) return form;
+    }
+    return nullptr;
 }
 
 void FormWidget::correctPlaceOnceFramed() {
@@ -319,6 +337,11 @@ std::u32string typedCharacters(const QKeyEvent& e) {
 EditWidget::EditWidget(Edit& owner, QWidget* parent) : Widget(parent), owner_(owner) {
     // The whole text counts, however long: a pasted text is never cut.
     setMaxLength(INT_MAX);
+    // Every caption and value is drawn from the top of its rectangle, and
+    // the layouts put a field 3 px above its caption: the field's text
+    // starts 3 px below its top (its 2 px frame and Qt's 1 px margin), on
+    // the caption's baseline, however tall the field.
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
     connect(this, &QLineEdit::textEdited, this, [this] { report::edited(owner_); });
 }
 
@@ -377,11 +400,6 @@ void EditWidget::inputMethodEvent(QInputMethodEvent* e) {
 
 namespace {
 
-// A static text's caption sits this much below its top, on the baseline of
-// the text in an edit field beside it (the layouts put a field 3 px above
-// its caption and make it 4 px taller).
-constexpr int kStaticTextTopMargin = 2;
-
 void setUpCaption(QLabel& label, const std::string& caption) {
     label.setTextFormat(Qt::PlainText);  // blanks kept, nothing read as markup
     label.setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -395,7 +413,6 @@ void setUpCaption(QLabel& label, const std::string& caption) {
 StaticTextWidget::StaticTextWidget(StaticText& owner, QWidget* parent, const std::string& caption)
     : Widget(parent), owner_(owner) {
     setFocusPolicy(Qt::NoFocus);
-    setContentsMargins(0, kStaticTextTopMargin, 0, 0);
     setUpCaption(*this, caption);
     adjustSize();
 }

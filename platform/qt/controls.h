@@ -72,7 +72,9 @@ public:
 };
 
 // A top-level window. Closing the main window ends the program; closing any
-// other window only hides it.
+// other window only hides it. Every other window belongs to the main one,
+// which opens them all: the desktop keeps it in front of the main window
+// and places it over it (a Wayland compositor places nothing else).
 class FormWidget : public Widget<QWidget, FormPeer>, public Accountable {
 public:
     FormWidget(Form& owner, Form::Frame frame);
@@ -98,6 +100,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent* e) override;
 
 private:
+    void belongToMainWindow();
     void placeForFirstShow();
     void correctPlaceOnceFramed();
     Form& owner_;
@@ -108,6 +111,9 @@ private:
     QWidget* centreOver_ = nullptr;
     std::optional<QPoint> requestedCorner_;
 };
+
+// The program's main window, or null before it is made.
+FormWidget* mainFormWidget();
 
 class EditWidget : public Widget<QLineEdit, EditPeer> {
 public:

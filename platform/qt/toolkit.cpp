@@ -19,6 +19,7 @@
 #include "platform/qt/accessibility.h"
 #include "platform/qt/style.h"
 #include "platform/qt/controls.h"
+#include "platform/qt/translations.h"
 
 namespace plat::qt {
 
@@ -26,13 +27,24 @@ namespace {
 
 bool haveWidgetApplication() { return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr; }
 
+// The window an error box belongs to: the program's window that is active,
+// else the main window while it shows. The desktop puts the box over it and
+// gives it the focus (a Wayland compositor places a window that belongs to
+// none wherever it likes).
+QWidget* errorBoxOwner() {
+    QWidget* active = QApplication::activeWindow();
+    if (dynamic_cast<FormWidget*>(active) != nullptr) return active;
+    FormWidget* main = mainFormWidget();
+    return main != nullptr && main->isVisible() ? main : nullptr;
+}
+
 void showErrorBoxWithQt(const std::string& title, const std::string& text) {
     if (!haveWidgetApplication()) {
         // No windows to show it in: the text still reaches someone.
         std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
         return;
     }
-    QMessageBox box(QMessageBox::Critical, toQt(title), toQt(text), QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Critical, toQt(title), toQt(text), QMessageBox::Ok, errorBoxOwner());
     box.setFont(programFont());
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
@@ -243,6 +255,7 @@ SystemServices services() { return SystemServices{showErrorBoxWithQt, beepWithQt
 void install(QApplication& app) {
     static QtToolkit toolkit;
     prepareApplication(app);
+    installQtTranslations(QLocale::system());
     // Once per application, however many times the windows are made anew.
     static QPointer<ContextMenuKey> contextMenuKey;
     if (contextMenuKey == nullptr) {

@@ -19,23 +19,6 @@ source "$(dirname "${BASH_SOURCE[0]}")/sessao.sh"
 inicia_sessao
 inicia_programa LANG=pt_BR.UTF-8 LC_ALL=pt_BR.UTF-8
 
-# Runs the checks on standard input (see imagem.py) on grab PICTURE of window
-# FORM, at the rectangles of FORM's layout; counts what they passed and failed.
-verifica() {
-    local figura=$1 janela=$2 saida estado linha
-    tabela "$janela" || aborta "no layout of $janela"
-    saida=$(python3 "$PASTA_DE_TESTES/imagem.py" verifica "$figura" "$PASTA/$janela.retangulos")
-    estado=$?
-    while IFS= read -r linha; do
-        case $linha in
-        "ok: "*) passa "$janela.${linha#ok: }" ;;
-        "FAIL: "*) falha "$janela.${linha#FAIL: }" ;;
-        *) echo "$linha" ;;
-        esac
-    done <<<"$saida"
-    ((estado <= 1)) || aborta "could not measure $figura"
-}
-
 # What the window manager offers for window ID (WHICH names it): the actions
 # after "offers" must be among its allowed actions, those after "refuses" not.
 acoes_da_janela() {
@@ -110,8 +93,7 @@ for janela in "Sobre...:^ Sobre\\.\\.\\.\$:SpeedButton2:Form3:escura" "Ajuda:^ A
     printf '%s\n' "fundo painel Panel1" "moldura Panel1 painel $k1 visivel 2 2" >"$PASTA/$rotulo.pedidos"
     verifica "$PASTA/$rotulo.png" "$forma" <"$PASTA/$rotulo.pedidos"
     # Out of the way of the main window's controls that come next.
-    xdotool windowminimize "$id"
-    espera 5 janela_fechada "$id" || falha "\"$rotulo\" could not be minimised out of the way"
+    fecha_janela "$id" || falha "\"$rotulo\" could not be closed out of the way"
 done
 
 if id=$(escolhe_outro_cabo); then

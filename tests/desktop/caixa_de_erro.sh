@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# A refused text's error box, closed with Enter, with Escape and with the
-# mouse: each time the program goes on, the field keeps the refused text and
-# the focus, and the next keystroke recalculates.
+# A refused text's error box, which belongs to the main window and comes up
+# over it, closed with Enter, with Escape and with the mouse: each time the
+# program goes on, the field keeps the refused text and the focus, and the
+# next keystroke recalculates.
 #
 # Under pt_BR the decimal separator is ",", so "0." in "Ganho da antena"
 # (Edit2, start text "0") is refused with the box "'0.' is not a valid
@@ -29,6 +30,16 @@ for modo in Enter Escape mouse; do
     [[ $titulo_visto == "$TITULO" ]] && passa "$modo: the box is titled \"$TITULO\"" ||
         falha "$modo: the box is titled \"$titulo_visto\", not \"$TITULO\""
     captura_tela "$PASTA/$rodada-caixa-$modo.png"
+    # It belongs to the main window, and the desktop puts it over it.
+    dono_visto=$(dono "$caixa")
+    [[ $dono_visto == "$PRINCIPAL" ]] && passa "$modo: the box belongs to the main window (WM_TRANSIENT_FOR)" ||
+        falha "$modo: the box belongs to ${dono_visto:-no window}, not to the main window $PRINCIPAL"
+    read -r bx by bw bh <<<"$(cliente "$caixa")"
+    read -r px py pw ph <<<"$(cliente "$PRINCIPAL")"
+    meio_x=$((bx + bw / 2)) meio_y=$((by + bh / 2))
+    ((meio_x >= px && meio_x < px + pw && meio_y >= py && meio_y < py + ph)) &&
+        passa "$modo: the box is over the main window (its centre at $meio_x, $meio_y)" ||
+        falha "$modo: the box's centre, $meio_x, $meio_y, is off the main window ($px, $py, $pw x $ph)"
 
     case $modo in
     Enter) tecla Return ;;

@@ -33,6 +33,13 @@ grava() {
     fi
 }
 
+# Grabs one of the other windows and closes it: open, it would stay over the
+# main window's controls that come next.
+grava_e_fecha() {
+    grava "$@"
+    fecha_janela "$1" || falha "$(basename "$2"): the window would not close"
+}
+
 # Runs the program with extra settings and grabs its five windows as
 # PREFIX-*.png.
 grava_janelas() {
@@ -44,14 +51,14 @@ grava_janelas() {
 
     # "Outro ..." from the cable list opens the custom-cable window, with the
     # text cursor in its Edit1.
-    id=$(escolhe_outro_cabo) && grava "$id" "$PASTA/$prefixo-cabo.png" Form2 Edit1
+    id=$(escolhe_outro_cabo) && grava_e_fecha "$id" "$PASTA/$prefixo-cabo.png" Form2 Edit1
 
     clica_em "$PRINCIPAL" Form1 SpeedButton1  # "Ajuda"
     afasta_ponteiro
-    id=$(espera_janela '^ Ajuda$' 10) && grava "$id" "$PASTA/$prefixo-ajuda.png"
+    id=$(espera_janela '^ Ajuda$' 10) && grava_e_fecha "$id" "$PASTA/$prefixo-ajuda.png"
     clica_em "$PRINCIPAL" Form1 SpeedButton2  # "Sobre..."
     afasta_ponteiro
-    id=$(espera_janela '^ Sobre\.\.\.$' 10) && grava "$id" "$PASTA/$prefixo-sobre.png"
+    id=$(espera_janela '^ Sobre\.\.\.$' 10) && grava_e_fecha "$id" "$PASTA/$prefixo-sobre.png"
 
     # "0." refused in Edit2: the error box.
     clica_em "$PRINCIPAL" Form1 Edit2

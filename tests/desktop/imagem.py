@@ -1,13 +1,16 @@
 #!/usr/bin/env python3
 """Checks on grabs of the program's windows, for the desktop tests.
 
-    imagem.py verifica GRAB LAYOUT     checks read from standard input
+    imagem.py verifica GRAB LAYOUT [ESCALA]
+                                       checks read from standard input
     imagem.py botao GRAB               where to click an error box's button
 
 GRAB is a grab of a window's client area; LAYOUT is that window's layout as
 sessao.sh writes it ("NAME LEFT TOP WIDTH HEIGHT" a line, in the client
-area; "-" for an unknown corner). The checks name controls of the layout,
-never pixels, so they follow the layout wherever it puts a control:
+area; "-" for an unknown corner), in layout pixels; ESCALA (1 unless given)
+is how many of the grab's pixels make one of them, for a program that runs
+scaled. The checks name controls of the layout, never pixels, so they
+follow the layout wherever it puts a control:
 
     fundo COR CONTROL
         COR is the colour of CONTROL's own background: the most frequent
@@ -27,6 +30,11 @@ never pixels, so they follow the layout wherever it puts a control:
     base LEGENDA CAMPO COR
         The caption LEGENDA and the text inside the edit field CAMPO stand on
         one baseline: the lowest row with text-dark pixels in it.
+    mesma_base LEGENDA ROTULO COR
+        The captions LEGENDA and ROTULO (a value beside it) stand on one
+        baseline: in each, the lowest row whose text-dark pixels number a
+        quarter of its fullest row's at least, so that a comma's tail or a
+        descender below the line does not count.
 
 Kinds, by luminance (0.299 R + 0.587 G + 0.114 B) against the colour COR:
 "escura" 40 levels darker (the eye sees it at once), "visivel" 40 levels
@@ -96,12 +104,13 @@ def da_especie(imagem, x, y, especie, cor):
     raise Erro(f"unknown kind {especie}")
 
 
-def le_layout(arquivo):
+def le_layout(arquivo, escala=1):
     retangulos = {}
     with open(arquivo, encoding="utf-8") as f:
         for linha in f:
             nome, x, y, w, h = linha.split()
-            retangulos[nome] = (0 if x == "-" else int(x), 0 if y == "-" else int(y), int(w), int(h))
+            retangulo = (0 if x == "-" else int(x), 0 if y == "-" else int(y), int(w), int(h))
+            retangulos[nome] = tuple(round(v * escala) for v in retangulo)
     return retangulos
 
 
@@ -149,9 +158,10 @@ def melhor_linha(imagem, linhas, ao_longo, horizontal, especie, cor):
 
 
 class Verificacao:
-    def __init__(self, imagem, layout):
+    def __init__(self, imagem, layout, escala=1):
         self.imagem = imagem
         self.layout = layout
+        self.escala = escala
         self.cores = {}
         self.falhas = 0
 
@@ -251,7 +261,8 @@ class Verificacao:
         da_legenda = self.linha_de_base(*self.retangulo(legenda), cor)
         fx, fy, fw, fh = self.retangulo(campo)
         # The field's text, inside the field's own frame.
-        do_campo = self.linha_de_base(fx + 3, fy + 2, fw - 6, fh - 4, cor)
+        x3, y2 = round(3 * self.escala), round(2 * self.escala)
+        do_campo = self.linha_de_base(fx + x3, fy + y2, fw - 2 * x3, fh - 2 * y2, cor)
         if da_legenda is None or do_campo is None:
             self.falha(f"{legenda} and {campo}: no text seen in {legenda if da_legenda is None else campo}")
         elif da_legenda == do_campo:
@@ -260,9 +271,33 @@ class Verificacao:
             self.falha(f"{legenda} stands on row {da_legenda}, {campo}'s text on row {do_campo}")
 
 
-def verifica(grab, layout, pedidos):
-    v = Verificacao(Imagem(grab), le_layout(layout))
-    acoes = {"fundo": v.fundo, "mesmo_fundo": v.mesmo_fundo, "moldura": v.moldura, "base": v.base}
+    def linha_cheia_mais_baixa(self, x, y, w, h, cor):
+        """The lowest row of the rectangle whose text-dark pixels number a
+        quarter of the fullest row's at least."""
+        contagem = {r: sum(self.imagem.dentro(c, r) and da_especie(self.imagem, c, r, "tinta", cor)
+                           for c in range(x, x + w))
+                    for r in range(y, y + h)}
+        cheia = max(contagem.values(), default=0)
+        if cheia < 2:
+            return None
+        return max(r for r, n in contagem.items() if 4 * n >= cheia)
+
+    def mesma_base(self, legenda, rotulo, nome_da_cor):
+        cor = self.cor(nome_da_cor)
+        da_legenda = self.linha_cheia_mais_baixa(*self.retangulo(legenda), cor)
+        do_rotulo = self.linha_cheia_mais_baixa(*self.retangulo(rotulo), cor)
+        if da_legenda is None or do_rotulo is None:
+            self.falha(f"{legenda} and {rotulo}: no text seen in {legenda if da_legenda is None else rotulo}")
+        elif da_legenda == do_rotulo:
+            self.passa(f"{legenda} and {rotulo} stand on one baseline (row {da_legenda})")
+        else:
+            self.falha(f"{legenda} stands on row {da_legenda}, {rotulo} on row {do_rotulo}")
+
+
+def verifica(grab, layout, pedidos, escala=1):
+    v = Verificacao(Imagem(grab), le_layout(layout, escala), escala)
+    acoes = {"fundo": v.fundo, "mesmo_fundo": v.mesmo_fundo, "moldura": v.moldura, "base": v.base,
+             "mesma_base": v.mesma_base}
     for linha in pedidos:
         palavras = linha.split("#")[0].split()
         if not palavras:
@@ -305,8 +340,9 @@ def botao(grab):
 
 def main(argumentos):
     try:
-        if argumentos[:1] == ["verifica"] and len(argumentos) == 3:
-            return verifica(argumentos[1], argumentos[2], sys.stdin)
+        if argumentos[:1] == ["verifica"] and len(argumentos) in (3, 4):
+            escala = float(argumentos[3]) if len(argumentos) == 4 else 1
+            return verifica(argumentos[1], argumentos[2], sys.stdin, escala)
         if argumentos[:1] == ["botao"] and len(argumentos) == 2:
             return botao(argumentos[1])
         print(__doc__, file=sys.stderr)

@@ -2,7 +2,8 @@
 # Without a graphical display the program says so plainly and exits with
 # status 1: no abort, no core dump, no hang. Tried with neither DISPLAY nor
 # WAYLAND_DISPLAY set, with DISPLAY naming a display that no server has, and
-# with WAYLAND_DISPLAY naming a compositor that is not there.
+# with WAYLAND_DISPLAY naming a compositor that is not there. A platform
+# plugin that cannot be loaded is told apart, with Qt's reason.
 source "$(dirname "${BASH_SOURCE[0]}")/sessao.sh"
 
 # A display number that nothing serves.
@@ -30,5 +31,24 @@ for caso in "no DISPLAY nor WAYLAND_DISPLAY|" "DISPLAY=:$n, no server there|DISP
         falha "$rotulo its message does not say plainly that no display was found: $(head -n2 <<<"$saida")"
     fi
 done
+
+# A platform plugin that cannot be loaded is no missing display: the program
+# says which, with Qt's own reason (which names the plugin). Wayland's, as a
+# user without qt6-wayland meets it; a name no Qt has where it is installed.
+plugins=$(qtpaths6 --query QT_INSTALL_PLUGINS 2>/dev/null)
+plataforma=wayland
+compgen -G "$plugins/platforms/libqwayland*" >/dev/null && plataforma=nenhuma-$$
+rotulo="QT_QPA_PLATFORM=$plataforma, no such plugin:"
+saida=$(timeout 30 env QT_QPA_PLATFORM="$plataforma" "$PROGRAMA" 2>&1 </dev/null)
+estado=$?
+printf '%s\n' "--- $rotulo" "$saida" >>"$PASTA/saida.txt"
+((estado == 1)) && passa "$rotulo exit status 1" || falha "$rotulo exit status $estado, expected 1 (see saida.txt)"
+primeira=$(head -n1 <<<"$saida")
+if [[ $primeira == *"the Qt platform plugin could not be loaded: "*"\"$plataforma\""* && $saida != *Reinstalling* &&
+    ${primeira,,} != *"no graphical display"* ]]; then
+    passa "$rotulo it says that the plugin could not be loaded, and why: $primeira"
+else
+    falha "$rotulo its message does not say that the plugin could not be loaded, with Qt's reason: $(head -n2 <<<"$saida")"
+fi
 
 fim

@@ -22,9 +22,13 @@ PASTA_DE_TESTES=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$PASTA_DE_TESTES/../../scripts/sessao-x.sh"
 
 # The screen of the session. The main window (its layout's client area plus
-# its frame) fits with room around it, so centring is never clamped.
-TELA_L=1280
-TELA_A=1024
+# its frame) fits with room around it, so centring is never clamped; a test
+# that scales the program up asks for a larger one.
+TELA_L=${TELA_L:-1280}
+TELA_A=${TELA_A:-1024}
+# Device pixels per layout pixel: a test that runs the program with Qt's
+# scale factor sets it, and the clicks at a control's place follow it.
+ESCALA=${ESCALA:-1}
 
 falhas=0
 falha() { echo "FAIL: $*"; falhas=$((falhas + 1)); }
@@ -188,6 +192,13 @@ moldura() {
     echo "$((cx - el)) $((cy - et)) $((cw + el + er)) $((ch + et + eb))"
 }
 
+# The window a window belongs to, as the window manager reads it, in decimal.
+dono() {
+    local id
+    id=$(xprop -id "$1" WM_TRANSIENT_FOR 2>/dev/null | sed -n 's/.*window id # *\(0x[0-9a-fA-F]*\).*/\1/p')
+    [[ -n $id ]] && echo $((id))
+}
+
 # Waits until a window is framed and its outer rectangle has held still for
 # half a second; prints that rectangle.
 espera_moldura_estavel() {
@@ -255,25 +266,26 @@ ponteiro_em() {
 }
 ponteiro_esta_em() { [[ $(xdotool getmouselocation) == "x:$1 y:$2 "* ]]; }
 
-# Moves the pointer to a point of a window's client area and clicks there.
+# Moves the pointer to a point of a window's client area and clicks there
+# (with the left button, or button BUTTON: 3 is the right one).
 clica() {
-    local id=$1 x=$2 y=$3 cx cy resto
+    local id=$1 x=$2 y=$3 botao=${4:-1} cx cy resto
     read -r cx cy resto <<<"$(cliente "$id")"
     ponteiro_em $((cx + x)) $((cy + y))
-    xdotool click 1
+    xdotool click "$botao"
 }
 afasta_ponteiro() { ponteiro_em 0 0; }
 
 # Clicks a control of window ID, found in layout FORM by NAME: at its centre,
-# or at DX, DY from its top left corner.
+# or at DX, DY from its top left corner (layout pixels, scaled by ESCALA).
 clica_em() {
     local id=$1 x y w h
     read -r x y w h <<<"$(retangulo "$2" "$3")"
     [[ -n $h ]] || aborta "no place to click for $2.$3"
     if (($# >= 5)); then
-        clica "$id" $((x + $4)) $((y + $5))
+        clica "$id" $(((x + $4) * ESCALA)) $(((y + $5) * ESCALA))
     else
-        clica "$id" $((x + w / 2)) $((y + h / 2))
+        clica "$id" $(((x + w / 2) * ESCALA)) $(((y + h / 2) * ESCALA))
     fi
 }
 
@@ -332,6 +344,36 @@ espera_quieta() {
     return 1
 }
 
+# Runs the checks on standard input (see imagem.py) on grab PICTURE of window
+# FORM, at the rectangles of FORM's layout (scaled by ESCALA); counts what
+# they passed and failed.
+verifica() {
+    local figura=$1 janela=$2 saida estado linha
+    tabela "$janela" || aborta "no layout of $janela"
+    saida=$(python3 "$PASTA_DE_TESTES/imagem.py" verifica "$figura" "$PASTA/$janela.retangulos" "$ESCALA")
+    estado=$?
+    while IFS= read -r linha; do
+        case $linha in
+        "ok: "*) passa "$janela.${linha#ok: }" ;;
+        "FAIL: "*) falha "$janela.${linha#FAIL: }" ;;
+        *) echo "$linha" ;;
+        esac
+    done <<<"$saida"
+    ((estado <= 1)) || aborta "could not measure $figura"
+}
+
+# Closes window ID with Alt+F4 once the window manager holds it active; true
+# once it is closed. The program's other windows belong to the main window:
+# they stay over it while open, and minimising one minimises the main window
+# with it, so a check done with one closes it.
+fecha_janela() {
+    local janela=$1
+    xdotool windowactivate --sync "$janela" 2>/dev/null
+    espera 5 eval '[[ $(xdotool getactivewindow 2>/dev/null) == "$janela" ]]' || return 1
+    tecla alt+F4
+    espera 10 janela_fechada "$janela"
+}
+
 # Closes error box ID (WHICH names it in the messages) with Enter; ends the
 # test if it does not close. Whether the program went on is for the caller
 # to see, by the program's answer to a later input.
@@ -358,7 +400,7 @@ escolhe_outro_cabo() {
     local antes x y w h
     antes=$(xdotool search --onlyvisible --pid "$PID_PROGRAMA" 2>/dev/null | wc -l)
     read -r x y w h <<<"$(retangulo Form1 ComboBox1)"
-    clica "$PRINCIPAL" $((x + w - 8)) $((y + h / 2))
+    clica "$PRINCIPAL" $(((x + w - 8) * ESCALA)) $(((y + h / 2) * ESCALA))
     afasta_ponteiro
     espera 5 eval '(($(xdotool search --onlyvisible --pid "$PID_PROGRAMA" 2>/dev/null | wc -l) > antes))'
     tecla Down Down Down Down Down Down Down Return

@@ -5,8 +5,10 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include "platform/controls.h"
+#include "platform/qt/toolkit.h"
 #include "support.h"
 
 namespace {
@@ -41,6 +43,31 @@ TEST_F(FormTest, ClosingTheMainWindowEndsTheEventLoop) {
     QObject::connect(&giveUp, &QTimer::timeout, [] { QCoreApplication::exit(99); });
     giveUp.start(5000);
     EXPECT_EQ(QApplication::exec(), 0);
+}
+
+// The desktop keeps a window over the one it belongs to and places it there
+// (a Wayland compositor places nothing else): it learns that from the native
+// window's transient parent.
+TEST_F(FormTest, EveryOtherWindowAndTheErrorBoxBelongToAWindowOfTheProgram) {
+    Form main;
+    main.setMainWindow(true);
+    showActive(main);
+    Form dialog(Form::Frame::Dialog);
+    showActive(dialog);
+    EXPECT_EQ(qtOf(dialog)->windowHandle()->transientParent(), qtOf(main)->windowHandle());
+    EXPECT_EQ(qtOf(main)->windowHandle()->transientParent(), nullptr);
+
+    // An error box belongs to the window that is active as it comes up.
+    for (Form* active : {&dialog, &main}) {
+        showActive(*active);
+        ASSERT_TRUE(QTest::qWaitFor([active] { return QApplication::activeWindow() == qtOf(*active); }));
+        const QWindow* owner = nullptr;
+        {
+            ErrorBoxCloser closer([&owner](QMessageBox& box) { owner = box.windowHandle()->transientParent(); });
+            plat::qt::services().showErrorBox("Calc", "Out of range.");
+        }
+        EXPECT_EQ(owner, qtOf(*active)->windowHandle()) << (active == &main ? "main window" : "dialog");
+    }
 }
 
 // What the user meets when dragging an edge: a dialog keeps the size its
