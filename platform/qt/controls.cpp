@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <type_traits>
+#include <utility>
 
 #include "platform/application.h"
 #include "platform/bevel.h"
@@ -296,7 +297,18 @@ std::u32string typedCharacters(const QKeyEvent& e) {
 EditWidget::EditWidget(Edit& owner, QWidget* parent) : Widget(parent), owner_(owner) {
     // The whole text counts, however long: a pasted text is never cut.
     setMaxLength(INT_MAX);
-    connect(this, &QLineEdit::textEdited, this, [this] { report::edited(owner_); });
+    // Qt tells of every change the field's own editing makes (typing,
+    // pasting, undoing) first as an edit, then as a change; a change told
+    // with no edit before it was set from outside, by a screen reader
+    // through the accessibility interface (our own texts are set quietly).
+    connect(this, &QLineEdit::textEdited, this, [this] {
+        edited_ = true;
+        report::edited(owner_);
+    });
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        if (std::exchange(edited_, false)) return;
+        report::setFromOutside(owner_);
+    });
 }
 
 void EditWidget::setTextQuietly(const std::string& text) {
@@ -620,6 +632,16 @@ void ComboBoxWidget::showQuietly(int index, const std::string& text) {
 }
 
 QAccessibleInterface* ComboBoxWidget::account() { return accountOf(*this); }
+
+void ComboBoxWidget::setAccessibleName(const std::string& name) {
+    Widget::setAccessibleName(name);
+    lineEdit()->setAccessibleName(toQt(name));
+}
+
+void ComboBoxWidget::announceAccessibleName(const std::string& name) {
+    Widget::announceAccessibleName(name);
+    lineEdit()->setAccessibleName(toQt(name));
+}
 
 // ---------------------------------------------------------------------------
 // SpeedButton

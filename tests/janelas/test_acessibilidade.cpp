@@ -259,7 +259,7 @@ TEST_F(Leitura, ARecalculationThatUndoesItselfAnnouncesNothing)
 {
     plat::toolkit().input().clickItem(*Form1->RadioGroup1, 1);
     ASSERT_TRUE(anunciosEmDia());
-    EXPECT_EQ(descricaoDe(*Form1->Edit7), "/ 1, Com esse cabo, a ROE no TX só pode ser menor que: 4,357 / 1");
+    EXPECT_EQ(descricaoDe(*Form1->Edit7), "Com esse cabo, a ROE no TX só pode ser menor que: 4,357 / 1");
     const auto antes = frases();
     anuncios().clear();
     teclaNoFim(*Form1->Edit7, Qt::Key_9);
