@@ -112,9 +112,10 @@ sem_rastro_no_registro() {
   ! grep -qi vatrel "$prefixo"/*.reg
 }
 
-# The main window of the program started from the install folder, by its title.
+# The main window of the program started from the install folder, by its
+# title (which starts with a blank, as in its layout).
 janela_do_programa() {
-  DISPLAY=$visor xdotool search --onlyvisible --name '^VATREL V' 2>/dev/null | head -n1
+  { DISPLAY=$visor xdotool search --onlyvisible --name '^ *VATREL V0' 2>/dev/null || true; } | head -n1
 }
 
 # With the program installed in PASTA (PASTA_UNIX) running: the installer and
@@ -127,11 +128,13 @@ com_o_programa_aberto() {
   DISPLAY=$visor timeout 300 wine "$pasta\\vatrel.exe" >/dev/null 2>&1 &
   pid=$!
   janela=
-  for ((i = 0; i < 600 && -z $janela; i++)); do
+  local vezes=600  # a minute, polled every 0.1 s: Wine starts slowly here
+  while [[ -z $janela ]] && ((vezes-- > 0)); do
     janela=$(janela_do_programa)
     [[ -n $janela ]] || sleep 0.1
   done
-  if ! confere "the installed program shows its main window" test -n "$janela"; then
+  confere "the installed program shows its main window" test -n "$janela"
+  if [[ -z $janela ]]; then
     kill "$pid" 2>/dev/null
     wait "$pid" 2>/dev/null || true
     return
