@@ -112,6 +112,25 @@ sem_rastro_no_registro() {
   ! grep -qi vatrel "$prefixo"/*.reg
 }
 
+# The uninstaller's windows (its own and its message boxes), by their title.
+janelas_do_desinstalador() {
+  { DISPLAY=$visor xdotool search --onlyvisible --name '^VATREL Uninstall' 2>/dev/null || true; } | sort
+}
+
+desinstalador_mostra() {  # desinstalador_mostra N: N windows of the uninstaller shown
+  (($(janelas_do_desinstalador | wc -l) == $1))
+}
+
+# Polls COMMAND every 0.1 s until it succeeds, for at most about SECONDS.
+espera_ate() {
+  local vezes=$(($1 * 10))
+  shift
+  until "$@"; do
+    ((vezes-- > 0)) || return 1
+    sleep 0.1
+  done
+}
+
 # The main window of the program started from the install folder, by its
 # title (which starts with a blank, as in its layout).
 janela_do_programa() {
@@ -120,10 +139,12 @@ janela_do_programa() {
 
 # With the program installed in PASTA (PASTA_UNIX) running: the installer and
 # the uninstaller, unattended, each end with error level 2 and leave the
-# files, the shortcut ATALHO and the uninstall entry under ROOT as they were.
-# Then the program is closed as the user closes it, with Alt+F4.
+# files, the shortcut ATALHO and the uninstall entry under ROOT as they were;
+# run by the user, the uninstaller asks to close the program, and once the
+# user has closed it (Alt+F4), Retry uninstalls. The installer then puts the
+# program back for the checks that follow.
 com_o_programa_aberto() {
-  local pasta=$1 pasta_unix=$2 raiz=$3 atalho=$4 rc pid janela copia
+  local pasta=$1 pasta_unix=$2 raiz=$3 atalho=$4 rc pid janela copia pid_desinstalador desinstalador caixa
   echo "-- with the program running"
   DISPLAY=$visor timeout 300 wine "$pasta\\vatrel.exe" >/dev/null 2>&1 &
   pid=$!
@@ -158,10 +179,38 @@ com_o_programa_aberto() {
   confere "shortcut still there" test -f "$atalho"
   confere "uninstall entry still under $raiz" test -n "$(valor "$raiz" UninstallString)"
 
+  # The uninstaller the user runs: on the program running, it asks to have
+  # it closed (Retry, Cancel), and Retry, once it is closed, goes on. In
+  # English, whose titles the windows are found by.
+  copia=$(mktemp -d "$prefixo/drive_c/desinstalador.XXXXXX")
+  cp "$pasta_unix/desinstalar.exe" "$copia/"
+  LC_ALL=C LANG=C DISPLAY=$visor timeout 300 wine "$copia/desinstalar.exe" /CurrentUser "_?=$pasta" >/dev/null 2>&1 &
+  pid_desinstalador=$!
+  confere "the uninstaller opens" espera_ate 60 desinstalador_mostra 1
+  desinstalador=$(janelas_do_desinstalador | head -n1)
+  DISPLAY=$visor xdotool windowactivate --sync "$desinstalador" key Return >/dev/null 2>&1 || true  # Uninstall
+  confere "the uninstaller asks to close the program" espera_ate 60 desinstalador_mostra 2
+  caixa=$(janelas_do_desinstalador | { grep -vx "$desinstalador" || true; } | head -n1)
+  confere "nothing uninstalled while it asks" test -f "$pasta_unix/vatrel.exe"
+
   DISPLAY=$visor xdotool windowactivate --sync "$janela" key alt+F4 >/dev/null 2>&1 || true
   rc=0
   wait "$pid" || rc=$?
   confere "the program closes with Alt+F4 (exit status $rc)" test "$rc" = 0
+
+  DISPLAY=$visor xdotool windowactivate --sync "$caixa" key Return >/dev/null 2>&1 || true  # Retry
+  confere "Retry, the program closed, uninstalls" espera_ate 60 test ! -e "$pasta_unix/vatrel.exe"
+  confere "and takes the uninstall entry away" espera_ate 10 test -z "$(valor "$raiz" UninstallString)"
+  confere "the uninstaller's box is gone" espera_ate 10 desinstalador_mostra 1
+  DISPLAY=$visor xdotool windowactivate --sync "$desinstalador" key Return >/dev/null 2>&1 || true  # Close
+  rc=0
+  wait "$pid_desinstalador" || rc=$?
+  confere "the uninstaller closes with 0 (got $rc)" test "$rc" = 0
+  rm -rf "$copia"
+
+  # Back as it was, for the uninstall that follows.
+  LC_ALL=pt_BR.UTF-8 LANG=pt_BR.UTF-8 confere "installer /S installs again" no_windows "$setup" /S /CurrentUser
+  confere "vatrel.exe installed again" cmp -s "$origem/vatrel.exe" "$pasta_unix/vatrel.exe"
 }
 
 timeout 300 wineboot -i >/dev/null 2>&1
