@@ -141,10 +141,12 @@ janela_do_programa() {
 # the uninstaller, unattended, each end with error level 2 and leave the
 # files, the shortcut ATALHO and the uninstall entry under ROOT as they were;
 # run by the user, the uninstaller asks to close the program, and once the
-# user has closed it (Alt+F4), Retry uninstalls. The installer then puts the
-# program back for the checks that follow.
+# user has closed it (Alt+F4), Retry uninstalls. The installer, run by the
+# user, then puts the program back for the checks that follow, and its last
+# page starts it.
 com_o_programa_aberto() {
-  local pasta=$1 pasta_unix=$2 raiz=$3 atalho=$4 rc pid janela copia pid_desinstalador desinstalador caixa
+  local pasta=$1 pasta_unix=$2 raiz=$3 atalho=$4 rc pid janela copia pid_desinstalador desinstalador caixa \
+    pid_instalador instalador
   echo "-- with the program running"
   DISPLAY=$visor timeout 300 wine "$pasta\\vatrel.exe" >/dev/null 2>&1 &
   pid=$!
@@ -208,9 +210,28 @@ com_o_programa_aberto() {
   confere "the uninstaller closes with 0 (got $rc)" test "$rc" = 0
   rm -rf "$copia"
 
-  # Back as it was, for the uninstall that follows.
-  LC_ALL=pt_BR.UTF-8 LANG=pt_BR.UTF-8 confere "installer /S installs again" no_windows "$setup" /S /CurrentUser
+  # Back as it was, for the uninstall that follows, by the user this time:
+  # Enter on each page (the default button), until the last page's Finish,
+  # with its offer to run the program left checked, starts it.
+  LC_ALL=C LANG=C DISPLAY=$visor timeout 300 wine "$setup" /CurrentUser >/dev/null 2>&1 &
+  pid_instalador=$!
+  janela=
+  local vezes=120  # a page a second at most: the pages follow one another
+  while [[ -z $janela ]] && ((vezes-- > 0)); do
+    instalador=$({ DISPLAY=$visor xdotool search --onlyvisible --name '^VATREL Setup' 2>/dev/null || true; } | head -n1)
+    [[ -n $instalador ]] && DISPLAY=$visor xdotool windowactivate --sync "$instalador" key Return >/dev/null 2>&1
+    sleep 1
+    janela=$(janela_do_programa)
+  done
+  rc=0
+  wait "$pid_instalador" || rc=$?
+  confere "the installer, page by page, ends with 0 (got $rc)" test "$rc" = 0
   confere "vatrel.exe installed again" cmp -s "$origem/vatrel.exe" "$pasta_unix/vatrel.exe"
+  confere "the installer's last page runs the program" test -n "$janela"
+  if [[ -n $janela ]]; then
+    DISPLAY=$visor xdotool windowactivate --sync "$janela" key alt+F4 >/dev/null 2>&1 || true
+    confere "the program closes" timeout 60 wineserver -w
+  fi
 }
 
 timeout 300 wineboot -i >/dev/null 2>&1
