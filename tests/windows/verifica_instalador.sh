@@ -112,6 +112,10 @@ sem_rastro_no_registro() {
   ! grep -qi vatrel "$prefixo"/*.reg
 }
 
+sem_entrada() {  # sem_entrada ROOT: no uninstall entry under ROOT
+  [[ -z $(valor "$1" UninstallString) ]]
+}
+
 # The uninstaller's windows (its own and its message boxes), by their title.
 janelas_do_desinstalador() {
   { DISPLAY=$visor xdotool search --onlyvisible --name '^VATREL Uninstall' 2>/dev/null || true; } | sort
@@ -202,7 +206,7 @@ com_o_programa_aberto() {
 
   DISPLAY=$visor xdotool windowactivate --sync "$caixa" key Return >/dev/null 2>&1 || true  # Retry
   confere "Retry, the program closed, uninstalls" espera_ate 60 test ! -e "$pasta_unix/vatrel.exe"
-  confere "and takes the uninstall entry away" espera_ate 10 test -z "$(valor "$raiz" UninstallString)"
+  confere "and takes the uninstall entry away" espera_ate 30 sem_entrada "$raiz"
   confere "the uninstaller's box is gone" espera_ate 10 desinstalador_mostra 1
   DISPLAY=$visor xdotool windowactivate --sync "$desinstalador" key Return >/dev/null 2>&1 || true  # Close
   rc=0
