@@ -202,6 +202,9 @@ void chosen(Form& window, int index);
 // The field's text may have changed: its handler runs when the text differs
 // from the one last reported or set by code.
 void edited(Edit& edit);
+// An assistive program (a screen reader) set the field's text: it counts as
+// a paste, with no key filter, once the request that set it is answered.
+void setFromOutside(Edit& edit);
 // The characters a key press types, through the field's key filter: the
 // characters to type instead (refused ones beep and are left out), or
 // nothing when they are exactly the ones given.

@@ -117,6 +117,30 @@ struct UnheardNames {
     }
 };
 
+// The fields whose text an assistive program set, to be reported once the
+// request that set it has been answered: the program that asked waits for
+// the answer, and an error box shown before it would keep it waiting, deaf
+// to the box itself.
+struct OutsideTexts {
+    std::vector<Control*> fields;  // Edits only
+    bool posted = false;
+
+    static OutsideTexts& pending() {
+        static OutsideTexts p;
+        return p;
+    }
+    void add(Edit& edit) {
+        if (std::find(fields.begin(), fields.end(), &edit) == fields.end()) fields.push_back(&edit);
+        if (posted) return;
+        posted = true;
+        toolkit().post([] { dispatch([] { pending().tell(); }); });
+    }
+    void tell() {
+        posted = false;
+        for (Control* c : std::exchange(fields, {})) report::edited(static_cast<Edit&>(*c));
+    }
+};
+
 namespace {
 
 bool listened() { return toolkit().assistiveClientListening(); }
@@ -135,6 +159,7 @@ Control::Control(Control* parent) : parent_(parent) {}
 
 Control::~Control() {
     std::erase(NameAnnouncements::pending().changed, this);
+    std::erase(OutsideTexts::pending().fields, this);
     UnheardNames::pending().remove(*this);
     // Children first: their back-end halves go before the one they sit on.
     while (!children_.empty()) children_.pop_back();
@@ -415,6 +440,8 @@ void edited(Edit& edit) {
     edit.reported_ = std::move(now);
     edit.runChange();
 }
+
+void setFromOutside(Edit& edit) { OutsideTexts::pending().add(edit); }
 
 bool hasKeyFilter(const Edit& edit) { return static_cast<bool>(edit.onKeyPress); }
 

@@ -6,7 +6,9 @@
 #   vatrel-<version>-win64.zip  the program file and its licence, to unpack
 #                               and run without installing.
 # Then installs and uninstalls the installer under Wine, in a prefix of its
-# own, and checks what each step left (tests/windows/verifica_instalador.sh).
+# own, also with the program running on an X server of its own (Xvfb, from
+# display $PRIMEIRO_DISPLAY on when set), and checks what each step left
+# (tests/windows/verifica_instalador.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

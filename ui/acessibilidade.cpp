@@ -1,6 +1,7 @@
 #include "ui/acessibilidade.h"
 
 #include <algorithm>
+#include <cstddef>
 
 namespace ui {
 
@@ -36,9 +37,30 @@ std::string legendaDa(const Construida& construida, const Fonte& fonte)
     return {};
 }
 
+// Whether a later caption ends with this one as words of its own: a unit
+// ("/ 1") that a note repeats after its figure ("Deve ser maior que 1 / 1").
+bool repetidaAdiante(const std::string& parte, const std::vector<std::string>& seguintes)
+{
+    for (const std::string& seguinte : seguintes) {
+        if (parte.empty() || seguinte.size() <= parte.size()) continue;
+        const std::size_t inicio = seguinte.size() - parte.size();
+        if (seguinte.compare(inicio, parte.size(), parte) == 0 && seguinte[inicio - 1] == ' ') return true;
+    }
+    return false;
+}
+
+// A field's unit and notes, each heard once: a unit that a note ends with is
+// heard there, beside the figure it belongs to, and not on its own before it.
 void descreve(const Leitor::Descrito& d)
 {
-    d.campo->setAccessibleDescription(emSequencia(legendasDe(d.legendas), formaFalada));
+    std::vector<std::string> faladas;
+    for (const std::string& legenda : legendasDe(d.legendas)) faladas.push_back(formaFalada(legenda));
+    std::vector<std::string> ouvidas;
+    for (std::size_t i = 0; i < faladas.size(); ++i) {
+        const std::vector<std::string> seguintes(faladas.begin() + static_cast<std::ptrdiff_t>(i) + 1, faladas.end());
+        if (!repetidaAdiante(faladas[i], seguintes)) ouvidas.push_back(faladas[i]);
+    }
+    d.campo->setAccessibleDescription(emSequencia(ouvidas, formaFalada));
 }
 
 }  // namespace

@@ -12,6 +12,13 @@
 ; Unattended: setup.exe /S /CurrentUser, or /S /AllUsers from an elevated
 ; prompt; /D=<folder>, last, chooses the folder. The uninstaller takes the
 ; same /S, and the mode it was installed in is on its registered command line.
+;
+; Neither replaces nor deletes anything while the program runs: each asks the
+; user to close it (Retry, Cancel); unattended, each ends with error level 2
+; and leaves everything as it was. The uninstaller, like every NSIS
+; uninstaller, runs from a copy of itself in the temporary folder, and the
+; command that starts it returns 0 once the copy runs: its error level is
+; that of the copy, or of desinstalar.exe started with _?=<folder>.
 
 Unicode true
 ; A 64-bit installer for a 64-bit program: it reads and writes the 64-bit
@@ -31,6 +38,8 @@ ManifestSupportedOS all
 !define EXE "vatrel.exe"
 !define DESINSTALADOR "desinstalar.exe"
 !define CHAVE_DESINSTALAR "Software\Microsoft\Windows\CurrentVersion\Uninstall\${PROGRAMA}"
+; The mutex the running program holds, named where the program names it.
+!searchparse /file "../../app/win32/em_execucao.h" '#define VATREL_MUTEX_EM_EXECUCAO L"' MUTEX_EM_EXECUCAO '"'
 
 Name "${PROGRAMA}"
 OutFile "${SAIDA}"
@@ -64,6 +73,9 @@ ShowUninstDetails show
 !insertmacro MULTIUSER_PAGE_INSTALLMODE
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
+; The last page offers to start the program just installed.
+!define MUI_FINISHPAGE_RUN "$INSTDIR\${EXE}"
+!define MUI_FINISHPAGE_RUN_TEXT "$(TextoExecutar)"
 !insertmacro MUI_PAGE_FINISH
 
 !insertmacro MUI_UNPAGE_CONFIRM
@@ -79,6 +91,12 @@ LangString TextoSemDireitoParaTodos ${LANG_ENGLISH} \
   "Your account may not install ${PROGRAMA} for all users of this computer."
 LangString DescricaoAtalho ${LANG_PORTUGUESEBR} "Calcula parâmetros TX-Cabo-Antena"
 LangString DescricaoAtalho ${LANG_ENGLISH} "Calculates transmitter-cable-antenna parameters"
+LangString TextoExecutar ${LANG_PORTUGUESEBR} "Executar ${PROGRAMA}"
+LangString TextoExecutar ${LANG_ENGLISH} "Run ${PROGRAMA}"
+LangString TextoFecheOPrograma ${LANG_PORTUGUESEBR} \
+  "O ${PROGRAMA} está aberto. Feche-o para continuar."
+LangString TextoFecheOPrograma ${LANG_ENGLISH} \
+  "${PROGRAMA} is running. Close it to continue."
 
 ; The setup program's own version card.
 VIProductVersion "${VERSAO}.0"
@@ -100,8 +118,30 @@ Function un.onInit
   !insertmacro MULTIUSER_UNINIT
 FunctionEnd
 
+; Waits for the running program to end, asking the user to close it, before
+; anything is replaced or deleted: a file in use can be neither, and the
+; uninstaller would otherwise take away the entry in Apps and features and
+; leave the program behind. Cancel (and an unattended run, at once) ends the
+; install or uninstall with error level 2, nothing changed.
+!macro FUNCAO_ESPERA_O_PROGRAMA_FECHAR UN
+Function ${UN}EsperaOProgramaFechar
+  de_novo:
+  ; SYNCHRONIZE access, enough to learn that the mutex exists.
+  System::Call 'kernel32::OpenMutexW(i 0x00100000, i 0, w "${MUTEX_EM_EXECUCAO}") p .r0'
+  StrCmp $0 0 fechado
+  System::Call 'kernel32::CloseHandle(p r0)'
+  MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "$(TextoFecheOPrograma)" /SD IDCANCEL IDRETRY de_novo
+  SetErrorLevel 2
+  Abort
+  fechado:
+FunctionEnd
+!macroend
+!insertmacro FUNCAO_ESPERA_O_PROGRAMA_FECHAR ""
+!insertmacro FUNCAO_ESPERA_O_PROGRAMA_FECHAR "un."
+
 Section "${PROGRAMA}" SecPrograma
   SectionIn RO
+  Call EsperaOProgramaFechar
   SetOutPath "$INSTDIR"
   File "${ORIGEM}\${EXE}"
   File "${ORIGEM}\licenca.txt"
@@ -133,6 +173,7 @@ SectionEnd
 
 ; Only what the installer put there: a folder the user added files to stays.
 Section "Uninstall"
+  Call un.EsperaOProgramaFechar
   Delete "$SMPROGRAMS\${PROGRAMA}.lnk"
   Delete "$INSTDIR\${EXE}"
   Delete "$INSTDIR\licenca.txt"

@@ -23,6 +23,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <type_traits>
+#include <utility>
 
 #include "platform/application.h"
 #include "platform/bevel.h"
@@ -342,7 +343,18 @@ EditWidget::EditWidget(Edit& owner, QWidget* parent) : Widget(parent), owner_(ow
     // starts 3 px below its top (its 2 px frame and Qt's 1 px margin), on
     // the caption's baseline, however tall the field.
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    connect(this, &QLineEdit::textEdited, this, [this] { report::edited(owner_); });
+    // Qt tells of every change the field's own editing makes (typing,
+    // pasting, undoing) first as an edit, then as a change; a change told
+    // with no edit before it was set from outside, by a screen reader
+    // through the accessibility interface (our own texts are set quietly).
+    connect(this, &QLineEdit::textEdited, this, [this] {
+        edited_ = true;
+        report::edited(owner_);
+    });
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        if (std::exchange(edited_, false)) return;
+        report::setFromOutside(owner_);
+    });
 }
 
 void EditWidget::setTextQuietly(const std::string& text) {
@@ -660,6 +672,16 @@ void ComboBoxWidget::showQuietly(int index, const std::string& text) {
 }
 
 QAccessibleInterface* ComboBoxWidget::account() { return accountOf(*this); }
+
+void ComboBoxWidget::setAccessibleName(const std::string& name) {
+    Widget::setAccessibleName(name);
+    lineEdit()->setAccessibleName(toQt(name));
+}
+
+void ComboBoxWidget::announceAccessibleName(const std::string& name) {
+    Widget::announceAccessibleName(name);
+    lineEdit()->setAccessibleName(toQt(name));
+}
 
 // ---------------------------------------------------------------------------
 // SpeedButton

@@ -128,6 +128,7 @@ protected:
 
 private:
     Edit& owner_;
+    bool edited_ = false;  // the change under way came from the field's own editing
 };
 
 class StaticTextWidget : public Widget<QLabel, StaticTextPeer>, public Accountable {
@@ -219,6 +220,10 @@ public:
     std::string text() const override { return fromQt(lineEdit()->text()); }
     void showQuietly(int index, const std::string& text) override;
     QAccessibleInterface* account() override;
+    // Its text field, where the focus and the caret are, carries the list's
+    // name: a screen reader reviewing the field reads what it is for.
+    void setAccessibleName(const std::string& name) override;
+    void announceAccessibleName(const std::string& name) override;
 
 private:
     ComboBox& owner_;

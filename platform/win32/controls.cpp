@@ -445,7 +445,21 @@ std::optional<LRESULT> EditWindow::colours(HDC) { return std::nullopt; }
 std::optional<LRESULT> EditWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_CHAR) return typed(wParam, lParam);
+    if (message == WM_SETTEXT && !quiet_) return setFromOutside(wParam, lParam);
     return std::nullopt;
+}
+
+LRESULT EditWindow::setFromOutside(WPARAM wParam, LPARAM lParam)
+{
+    // Our own texts are set quietly: this one comes from another program, a
+    // screen reader setting the field's value (the system's accessible
+    // object for a field sets it this way). The sender waits for the answer,
+    // so the change is reported after it.
+    quiet_ = true;
+    const LRESULT result = systemHandling(WM_SETTEXT, wParam, lParam);
+    quiet_ = false;
+    report::setFromOutside(owner_);
+    return result;
 }
 
 LRESULT EditWindow::typed(WPARAM unit, LPARAM lParam)

@@ -261,6 +261,7 @@ public:
 
 private:
     LRESULT typed(WPARAM unit, LPARAM lParam);
+    LRESULT setFromOutside(WPARAM wParam, LPARAM lParam);
     Edit& owner_;
     bool quiet_ = false;     // set by code: no change to report
     wchar_t highSurrogate_ = 0;

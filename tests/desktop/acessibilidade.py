@@ -298,6 +298,49 @@ if confere(caixa is not None and papel(caixa) == pyatspi.ROLE_ALERT, "the error 
     espera(lambda: janela(TITULO) is None, 5)
     tecla("BackSpace")
 
+
+def pressiona(o):
+    acoes = o.queryAction()
+    nomes = [acoes.getName(i).lower() for i in range(acoes.nActions)]
+    indice = next((i for i, n in enumerate(nomes) if n in ("press", "click")), None)
+    if confere(indice is not None, f"{o.name}: a press action", nomes):
+        acoes.doAction(indice)
+
+
+# ---------------------------------------------------------------------------
+# A text a screen reader sets through the field's editable text counts as a
+# paste: the results follow it, and a text that is no number shows the error
+# box, once the screen reader's request has been answered (it does not wait
+# for the box to close).
+
+texto_editavel = frequencia.queryEditableText()
+texto_editavel.setTextContents("14")
+confere(espera(lambda: onda.name == "Comprimento de onda no ar = 21,43 m", 5),
+        "a text set through the editable text recalculates, as a paste", onda.name)
+texto_editavel.setTextContents("146")
+confere(espera(lambda: onda.name == ONDA_NO_INICIO, 5), "and so does the next one", onda.name)
+texto_editavel.insertText(3, "x", 1)
+espera(lambda: janela(TITULO) is not None, 10)
+caixa = janela(TITULO)
+if confere(caixa is not None, "a text inserted through the editable text that is no number shows the error box"):
+    textos = [o.name for o in descendentes(caixa) if papel(o) == pyatspi.ROLE_LABEL and o.name]
+    confere("'146x' is not a valid floating point value." in textos, "the box names the text inserted", textos)
+    # Closed as the screen reader that set the text would close it, with its
+    # button's action.
+    ok = [o for o in descendentes(caixa) if papel(o) == pyatspi.ROLE_PUSH_BUTTON]
+    if confere(len(ok) == 1, "the box has one button", [o.name for o in ok]):
+        pressiona(ok[0])
+    confere(espera(lambda: janela(TITULO) is None, 5), "the box closes with its button")
+texto_editavel.setTextContents("146")
+confere(espera(lambda: frequencia.queryText().getText(0, -1) == "146" and onda.name == ONDA_NO_INICIO, 5),
+        "the frequency is back at its start value", frequencia.queryText().getText(0, -1))
+
+# The cable list's own text field, where the caret is, reads as the list.
+campo_da_lista = [o for o in descendentes(principal)
+                  if papel(o) == pyatspi.ROLE_TEXT and papel(o.parent) == pyatspi.ROLE_COMBO_BOX]
+confere([o.name for o in campo_da_lista] == [CABO[1]], "the cable list's text field is named as the list",
+        [o.name for o in campo_da_lista])
+
 # ---------------------------------------------------------------------------
 # The options, with the arrow keys: each shows its fields, named and described.
 
@@ -312,7 +355,7 @@ def escolhe(*teclas):
 
 confere(escolhe("Down") == ("radio button", OPCAO_1, ""), "Down selects the next option")
 confere_campos(principal, GERAIS + [
-    ("text", "ROE no transmissor", "/ 1, Com esse cabo, a ROE no TX só pode ser menor que: 4,357 / 1")], "option 1")
+    ("text", "ROE no transmissor", "Com esse cabo, a ROE no TX só pode ser menor que: 4,357 / 1")], "option 1")
 confere(escolhe("Tab") == ("radio button", "ROE no transmissor", ""), "Tab goes on to the option's alternatives")
 escolhe("Down")
 confere_campos(principal, GERAIS + [
@@ -343,14 +386,6 @@ confere_campos(principal, GERAIS + [ROE_DA_ANTENA], "back at the start")
 
 def botao(nome):
     return next(o for o in descendentes(principal) if papel(o) == pyatspi.ROLE_PUSH_BUTTON and o.name == nome)
-
-
-def pressiona(o):
-    acoes = o.queryAction()
-    nomes = [acoes.getName(i).lower() for i in range(acoes.nActions)]
-    indice = next((i for i, n in enumerate(nomes) if n in ("press", "click")), None)
-    if confere(indice is not None, f"{o.name}: a press action", nomes):
-        acoes.doAction(indice)
 
 
 def janela_x(titulo):

@@ -259,7 +259,7 @@ TEST_F(Leitura, ARecalculationThatUndoesItselfAnnouncesNothing)
 {
     plat::toolkit().input().clickItem(*Form1->RadioGroup1, 1);
     ASSERT_TRUE(anunciosEmDia());
-    EXPECT_EQ(descricaoDe(*Form1->Edit7), "/ 1, Com esse cabo, a ROE no TX só pode ser menor que: 4,357 / 1");
+    EXPECT_EQ(descricaoDe(*Form1->Edit7), "Com esse cabo, a ROE no TX só pode ser menor que: 4,357 / 1");
     const auto antes = frases();
     anuncios().clear();
     teclaNoFim(*Form1->Edit7, Qt::Key_9);
@@ -307,6 +307,58 @@ TEST_F(Leitura, TheErrorBoxIsAnnouncedWithItsText)
     EXPECT_EQ(nome, "vatrel");
     EXPECT_EQ(texto, "'146-' is not a valid floating point value.");
     EXPECT_TRUE(alerta);
+}
+
+// The cable list's own text field, which a screen reader reviews as the
+// field with the caret, carries the list's name.
+TEST_F(Leitura, TheCableListsTextFieldReadsAsTheList)
+{
+    QAccessibleInterface* lista = contaDe(*Form1->ComboBox1);
+    ASSERT_EQ(lista->childCount(), 2);
+    QAccessibleInterface* campo = lista->child(1);
+    EXPECT_EQ(campo->role(), QAccessible::EditableText);
+    EXPECT_EQ(campo->text(QAccessible::Name).toStdString(), esperado("Form1", "ComboBox1").nome);
+}
+
+// The change a screen reader's request made is reported by a job of its
+// own, run once the request is over, and the names it changes are announced
+// by the job that report posts: both have run once a job posted after the
+// second is done.
+[[nodiscard]] bool relatadoEAnunciado() { return anunciosEmDia() && anunciosEmDia(); }
+
+// A text a screen reader sets through the field's accessible text counts as
+// a paste: the results follow it, a text that is no number shows the error
+// box, each once the screen reader's request is over (it waits for it).
+TEST_F(Leitura, ATextSetByAScreenReaderCountsAsAPaste)
+{
+    std::vector<std::string> erros;
+    plat::SystemServices s;
+    s.beep = [] {};
+    s.showErrorBox = [&erros](const std::string&, const std::string& texto) { erros.push_back(texto); };
+    plat::Application::instance().setServices(s);
+    const std::string ondaNoInicio = esperado("Form1", "Label9").nome;
+    QAccessibleInterface* frequencia = contaDe(*Form1->Edit1);
+    ASSERT_NE(frequencia->editableTextInterface(), nullptr);
+
+    frequencia->editableTextInterface()->replaceText(0, 3, "14");
+    EXPECT_EQ(Form1->Edit1->text(), "14");
+    EXPECT_EQ(nomeDe(*Form1->Label9), ondaNoInicio) << "reported while the request was not over";
+    ASSERT_TRUE(relatadoEAnunciado());
+    EXPECT_EQ(nomeDe(*Form1->Label9), "Comprimento de onda no ar = 21,43 m");
+
+    frequencia->editableTextInterface()->insertText(2, "6");
+    ASSERT_TRUE(relatadoEAnunciado());
+    EXPECT_EQ(nomeDe(*Form1->Label9), ondaNoInicio);
+
+    frequencia->editableTextInterface()->insertText(3, "x");
+    EXPECT_TRUE(erros.empty());
+    ASSERT_TRUE(relatadoEAnunciado());
+    EXPECT_EQ(erros, std::vector<std::string>{"'146x' is not a valid floating point value."});
+
+    frequencia->setText(QAccessible::Value, "14");
+    ASSERT_TRUE(relatadoEAnunciado());
+    EXPECT_EQ(nomeDe(*Form1->Label9), "Comprimento de onda no ar = 21,43 m");
+    EXPECT_EQ(erros.size(), 1u);
 }
 
 // The help window's lines and the about window's texts read top to bottom;

@@ -152,7 +152,7 @@ TEST_F(Acessibilidade, CadaCampoTemONomeEAUnidadeDasSuasLegendas)
     const std::pair<const char*, const char*> campos[] = {
         {"Form1", "Edit1"}, {"Form1", "Edit2"},     {"Form1", "Edit3"}, {"Form1", "Edit8"},
         {"Form1", "ComboBox1"}, {"Form2", "Edit1"}, {"Form2", "Edit4"}, {"Form1", "RadioGroup1"},
-        {"Form1", "RadioGroup2"},
+        {"Form1", "RadioGroup2"}, {"Form1", "Edit13"}, {"Form1", "Edit12"},
     };
     for (const auto& [janela, campo] : campos) {
         const plat::Control* const c = controle(janela, campo);
@@ -163,6 +163,57 @@ TEST_F(Acessibilidade, CadaCampoTemONomeEAUnidadeDasSuasLegendas)
     }
     // The rest of what a screen reader hears is the system's own object.
     EXPECT_EQ(Objeto(janelaDe(*Form1->Edit1)).papel(), ROLE_SYSTEM_TEXT);
+}
+
+// The list's own text field, where the focus and the caret are, reads as
+// the list.
+TEST_F(Acessibilidade, OCampoDaListaTemONomeDaLista)
+{
+    COMBOBOXINFO info{};
+    info.cbSize = sizeof info;
+    ASSERT_TRUE(GetComboBoxInfo(janelaDe(*Form1->ComboBox1), &info));
+    ASSERT_NE(info.hwndItem, nullptr);
+    const Objeto campo(info.hwndItem);
+    EXPECT_EQ(campo.papel(), ROLE_SYSTEM_TEXT);
+    EXPECT_EQ(campo.nome(), nomeEsperado("Form1", "ComboBox1"));
+}
+
+// A value a screen reader sets in a field counts as a paste: the results
+// follow it and a text that is no number shows the error box, once the
+// request that set it has been answered (the screen reader waits for the
+// answer). It arrives through the field's object or as the window's new text.
+TEST_F(Acessibilidade, UmValorDadoPeloLeitorValeComoColado)
+{
+    std::vector<std::string> erros;
+    plat::SystemServices gravador;
+    gravador.showErrorBox = [&erros](const std::string&, const std::string& texto) { erros.push_back(texto); };
+    plat::Application::instance().setServices(gravador);
+    const HWND frequencia = janelaDe(*Form1->Edit1);
+    const auto onda = [] { return Objeto(elementoDe(*Form1->Label9)).nome(); };
+    const std::wstring ondaNoInicio = nomeEsperado("Form1", "Label9");
+
+    {
+        const Objeto campo(frequencia);
+        ASSERT_NE(campo.acc, nullptr);
+        BSTR valor = SysAllocString(L"14");
+        EXPECT_EQ(campo.acc->put_accValue(filho(CHILDID_SELF), valor), S_OK);
+        SysFreeString(valor);
+    }
+    EXPECT_EQ(Form1->Edit1->text(), "14");
+    EXPECT_EQ(onda(), ondaNoInicio) << "reported before the request was answered";
+    plat::toolkit().input().processEvents();
+    EXPECT_EQ(onda(), L"Comprimento de onda no ar = 21,43 m");
+
+    SendMessageW(frequencia, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"146x"));
+    EXPECT_TRUE(erros.empty());
+    plat::toolkit().input().processEvents();
+    EXPECT_EQ(erros, std::vector<std::string>{"'146x' is not a valid floating point value."});
+
+    SendMessageW(frequencia, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"146"));
+    plat::toolkit().input().processEvents();
+    EXPECT_EQ(onda(), ondaNoInicio);
+    EXPECT_EQ(erros.size(), 1u);
+    plat::Application::instance().setServices({});
 }
 
 // A result reads as one phrase with its caption, and a keystroke that

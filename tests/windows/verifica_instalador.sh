@@ -4,6 +4,9 @@
 # place (the files, identical to those in ORIGEM, the Start-menu shortcut, the
 # uninstall entry in the registry of its mode and no other), then runs the
 # uninstaller that entry names and checks that nothing is left.
+# For the current user, it first starts the installed program on an X
+# server of its own and checks that, while it runs, the installer and the
+# uninstaller refuse with error level 2 and change nothing, then closes it.
 #
 #   verifica_instalador.sh SETUP ORIGEM VERSION
 #
@@ -24,10 +27,23 @@ export WINEPREFIX=$prefixo WINEDEBUG=-all
 # No desktop entries on this machine for the shortcuts the installer makes,
 # and no offer to fetch Wine's Mono or Gecko.
 export WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=d;mshtml=d"
+
+# The program, started to be running while the installer and uninstaller
+# are, needs a display: an X server and window manager of its own, from the
+# first free display from $PRIMEIRO_DISPLAY on (a free one anywhere if unset).
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/sessao-x.sh"
+sessao=$(mktemp -d /tmp/vatrel-instalador-x.XXXXXX)
+if ! sessao_x_inicia "$sessao" 1024 768 "${PRIMEIRO_DISPLAY:-}"; then
+  cat "$sessao"/*.log >&2 2>/dev/null
+  rm -rf "$sessao" "$prefixo"
+  exit 1
+fi
+visor=$DISPLAY
 # A silent install opens no window; one that did (an error box) could only
-# wait for a click, so each Wine command has a time limit too.
+# wait for a click, so each Wine command has a time limit too, and only the
+# program is given the display.
 unset DISPLAY
-trap 'wineserver -k 2>/dev/null || true; rm -rf "$prefixo"' EXIT
+trap 'wineserver -k 2>/dev/null || true; sessao_x_encerra; rm -rf "$prefixo" "$sessao"' EXIT
 
 passou=0
 falhou=0
@@ -96,6 +112,132 @@ sem_rastro_no_registro() {
   ! grep -qi vatrel "$prefixo"/*.reg
 }
 
+sem_entrada() {  # sem_entrada ROOT: no uninstall entry under ROOT
+  [[ -z $(valor "$1" UninstallString) ]]
+}
+
+# The uninstaller's windows (its own and its message boxes), by their title.
+janelas_do_desinstalador() {
+  { DISPLAY=$visor xdotool search --onlyvisible --name '^VATREL Uninstall' 2>/dev/null || true; } | sort
+}
+
+desinstalador_mostra() {  # desinstalador_mostra N: N windows of the uninstaller shown
+  (($(janelas_do_desinstalador | wc -l) == $1))
+}
+
+# Polls COMMAND every 0.1 s until it succeeds, for at most about SECONDS.
+espera_ate() {
+  local vezes=$(($1 * 10))
+  shift
+  until "$@"; do
+    ((vezes-- > 0)) || return 1
+    sleep 0.1
+  done
+}
+
+# The main window of the program started from the install folder, by its
+# title (which starts with a blank, as in its layout).
+janela_do_programa() {
+  { DISPLAY=$visor xdotool search --onlyvisible --name '^ *VATREL V0' 2>/dev/null || true; } | head -n1
+}
+
+# With the program installed in PASTA (PASTA_UNIX) running: the installer and
+# the uninstaller, unattended, each end with error level 2 and leave the
+# files, the shortcut ATALHO and the uninstall entry under ROOT as they were;
+# run by the user, the uninstaller asks to close the program, and once the
+# user has closed it (Alt+F4), Retry uninstalls. The installer, run by the
+# user, then puts the program back for the checks that follow, and its last
+# page starts it.
+com_o_programa_aberto() {
+  local pasta=$1 pasta_unix=$2 raiz=$3 atalho=$4 rc pid janela copia pid_desinstalador desinstalador caixa \
+    pid_instalador instalador
+  echo "-- with the program running"
+  DISPLAY=$visor timeout 300 wine "$pasta\\vatrel.exe" >/dev/null 2>&1 &
+  pid=$!
+  janela=
+  local vezes=600  # a minute, polled every 0.1 s: Wine starts slowly here
+  while [[ -z $janela ]] && ((vezes-- > 0)); do
+    janela=$(janela_do_programa)
+    [[ -n $janela ]] || sleep 0.1
+  done
+  confere "the installed program shows its main window" test -n "$janela"
+  if [[ -z $janela ]]; then
+    kill "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null || true
+    return
+  fi
+
+  rc=0
+  timeout 300 wine "$setup" /S /CurrentUser || rc=$?
+  confere "installer /S over the running program exits with 2 (got $rc)" test "$rc" = 2
+  confere "vatrel.exe left as it was" cmp -s "$origem/vatrel.exe" "$pasta_unix/vatrel.exe"
+
+  # The uninstaller's own error level, as NSIS tells to read it: a copy run
+  # in place of the one that copies itself away and returns at once.
+  copia=$(mktemp -d "$prefixo/drive_c/desinstalador.XXXXXX")
+  cp "$pasta_unix/desinstalar.exe" "$copia/"
+  rc=0
+  timeout 300 wine "$copia/desinstalar.exe" /CurrentUser /S "_?=$pasta" || rc=$?
+  rm -rf "$copia"
+  confere "uninstaller /S with the program running exits with 2 (got $rc)" test "$rc" = 2
+  confere "vatrel.exe still installed" test -f "$pasta_unix/vatrel.exe"
+  confere "uninstaller still installed" test -f "$pasta_unix/desinstalar.exe"
+  confere "shortcut still there" test -f "$atalho"
+  confere "uninstall entry still under $raiz" test -n "$(valor "$raiz" UninstallString)"
+
+  # The uninstaller the user runs: on the program running, it asks to have
+  # it closed (Retry, Cancel), and Retry, once it is closed, goes on. In
+  # English, whose titles the windows are found by.
+  copia=$(mktemp -d "$prefixo/drive_c/desinstalador.XXXXXX")
+  cp "$pasta_unix/desinstalar.exe" "$copia/"
+  LC_ALL=C LANG=C DISPLAY=$visor timeout 300 wine "$copia/desinstalar.exe" /CurrentUser "_?=$pasta" >/dev/null 2>&1 &
+  pid_desinstalador=$!
+  confere "the uninstaller opens" espera_ate 60 desinstalador_mostra 1
+  desinstalador=$(janelas_do_desinstalador | head -n1)
+  DISPLAY=$visor xdotool windowactivate --sync "$desinstalador" key Return >/dev/null 2>&1 || true  # Uninstall
+  confere "the uninstaller asks to close the program" espera_ate 60 desinstalador_mostra 2
+  caixa=$(janelas_do_desinstalador | { grep -vx "$desinstalador" || true; } | head -n1)
+  confere "nothing uninstalled while it asks" test -f "$pasta_unix/vatrel.exe"
+
+  DISPLAY=$visor xdotool windowactivate --sync "$janela" key alt+F4 >/dev/null 2>&1 || true
+  rc=0
+  wait "$pid" || rc=$?
+  confere "the program closes with Alt+F4 (exit status $rc)" test "$rc" = 0
+
+  DISPLAY=$visor xdotool windowactivate --sync "$caixa" key Return >/dev/null 2>&1 || true  # Retry
+  confere "Retry, the program closed, uninstalls" espera_ate 60 test ! -e "$pasta_unix/vatrel.exe"
+  confere "and takes the uninstall entry away" espera_ate 30 sem_entrada "$raiz"
+  confere "the uninstaller's box is gone" espera_ate 10 desinstalador_mostra 1
+  DISPLAY=$visor xdotool windowactivate --sync "$desinstalador" key Return >/dev/null 2>&1 || true  # Close
+  rc=0
+  wait "$pid_desinstalador" || rc=$?
+  confere "the uninstaller closes with 0 (got $rc)" test "$rc" = 0
+  rm -rf "$copia"
+
+  # Back as it was, for the uninstall that follows, by the user this time:
+  # Enter on each page (the default button), until the last page's Finish,
+  # with its offer to run the program left checked, starts it.
+  LC_ALL=C LANG=C DISPLAY=$visor timeout 300 wine "$setup" /CurrentUser >/dev/null 2>&1 &
+  pid_instalador=$!
+  janela=
+  local vezes=120  # a page a second at most: the pages follow one another
+  while [[ -z $janela ]] && ((vezes-- > 0)); do
+    instalador=$({ DISPLAY=$visor xdotool search --onlyvisible --name '^VATREL Setup' 2>/dev/null || true; } | head -n1)
+    [[ -n $instalador ]] && DISPLAY=$visor xdotool windowactivate --sync "$instalador" key Return >/dev/null 2>&1
+    sleep 1
+    janela=$(janela_do_programa)
+  done
+  rc=0
+  wait "$pid_instalador" || rc=$?
+  confere "the installer, page by page, ends with 0 (got $rc)" test "$rc" = 0
+  confere "vatrel.exe installed again" cmp -s "$origem/vatrel.exe" "$pasta_unix/vatrel.exe"
+  confere "the installer's last page runs the program" test -n "$janela"
+  if [[ -n $janela ]]; then
+    DISPLAY=$visor xdotool windowactivate --sync "$janela" key alt+F4 >/dev/null 2>&1 || true
+    confere "the program closes" timeout 60 wineserver -w
+  fi
+}
+
 timeout 300 wineboot -i >/dev/null 2>&1
 timeout 300 wineserver -w
 
@@ -151,6 +293,10 @@ for caso in "${casos[@]}"; do
   fi
   confere "no uninstall entry under $outra" sem_chave "$outra\\$chave"
   confere "no uninstall entry in the 32-bit registry" sem_chave "HKLM\\${chave/Software/Software\\WOW6432Node}"
+
+  if [[ $modo == CurrentUser ]]; then
+    com_o_programa_aberto "$pasta" "$pasta_unix" "$raiz" "$atalho"
+  fi
 
   # Uninstall the way Apps and features and package managers do: with the
   # command line the entry gives.
