@@ -38,7 +38,7 @@ Rect inLayoutPixels(const RECT& r, int dpi)
 
 }  // namespace
 
-FormWindow::FormWindow(Form::Frame frame, HWND owner) : Container(nullptr), frame_(frame)
+FormWindow::FormWindow(Form& form, Form::Frame frame, HWND owner) : Container(nullptr), form_(form), frame_(frame)
 {
     const bool dialog = frame == Form::Frame::Dialog;
     create(dialog ? kDialogClass : kFormClass, L"", dialog ? kDialogStyle : kMainStyle,
@@ -146,6 +146,14 @@ void FormWindow::setTabOrder(const std::vector<ControlPeer*>& order)
 {
     tabOrder_.clear();
     for (ControlPeer* peer : order) tabOrder_.push_back(&nodeOf(*peer));
+}
+
+bool FormWindow::windowKeyPressed(WindowKey key)
+{
+    // Escape reaches the control with the focus unless the window closes
+    // with it.
+    if (key == WindowKey::Escape && !closesOnEscape_) return false;
+    return report::windowKeyPressed(form_, key);
 }
 
 bool FormWindow::tabbed(bool backwards)
