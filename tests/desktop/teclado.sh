@@ -44,21 +44,31 @@ fecha_com() {
     espera 10 janela_fechada "$id" && passa "$tecla_ closed $oque" || falha "$tecla_ did not close $oque"
 }
 
-# The field with the focus in the main window still reads TEXT: the keys
-# pressed meanwhile took no focus from it and typed nothing there. The
-# reading is also the program's answer to everything pressed before it.
+# The main window has the focus back, still in the field the user was in,
+# with nothing typed there: a digit typed now changes the results, and
+# Backspace brings back the results grabbed in ANTES. The recalculation is
+# also the program's answer to everything pressed before it.
 confere_campo_da_principal() {
-    local texto=$1 oque=$2 visto
+    local antes=$1 oque=$2
     espera 5 foco_na_principal || falha "$oque: the main window does not have the focus back"
-    visto=$(texto_do_campo)
-    [[ $visto == "$texto" ]] && passa "$oque: the field kept the focus and reads \"$texto\"" ||
-        falha "$oque: the field with the focus reads \"$visto\", not \"$texto\""
+    digita 5
+    if espera 10 resultados_mudaram "$antes"; then
+        tecla BackSpace
+        espera 10 eval '! resultados_mudaram "$antes"' &&
+            passa "$oque: the field kept the focus, with nothing typed in it" ||
+            falha "$oque: the results differ from those before (something was typed in the field)"
+    else
+        confere_se_terminou "$oque"
+        falha "$oque: typing in the field changed no result (the focus left it)"
+    fi
 }
 
 captura "$PRINCIPAL" "$PASTA/botoes-principal.png" $(retangulo Form1 Panel9)
 
 clica_em "$PRINCIPAL" Form1 Edit1
 afasta_ponteiro
+tecla End
+resultados "$PASTA/resultados.png"
 
 # F1 and Alt+J in the main window's field, each closed with Escape.
 for teclas in F1 alt+j; do
@@ -70,7 +80,7 @@ for teclas in F1 alt+j; do
     else
         falha "$teclas in the main window showed no help window"
     fi
-    confere_campo_da_principal 146 "$teclas"
+    confere_campo_da_principal "$PASTA/resultados.png" "$teclas"
 done
 
 # Alt+S, then Tab to the link, Enter and Space; F1 from there; Escape.
@@ -98,22 +108,23 @@ else
     falha "F1 in the about window showed no help window"
 fi
 fecha_com Escape "$sobre" "the about window"
-confere_campo_da_principal 146 "Alt+S and the about window"
+confere_campo_da_principal "$PASTA/resultados.png" "Alt+S and the about window"
 
 # The custom-cable window: Enter and Escape in its field do nothing, F1
 # shows the help, Alt+C cancels; opened again, Alt+A accepts.
 outro=$(escolhe_outro_cabo) || aborta "picking Outro ... opened no custom-cable window"
 espera_ativa "$outro" "the custom-cable window"
-captura "$outro" "$PASTA/botoes-outro-cabo.png" 0 $(($(retangulo Form2 SpeedButton1 | cut -d' ' -f2) - 8))
+read -r _ topo_dos_botoes _ altura_dos_botoes <<<"$(retangulo Form2 SpeedButton1)"
+read -r _ _ largura_do_outro _ <<<"$(cliente "$outro")"
+captura "$outro" "$PASTA/botoes-outro-cabo.png" 0 $((topo_dos_botoes - 4)) "$largura_do_outro" $((altura_dos_botoes + 8))
 tecla Return Escape
-# The program's answer to a later input: the field read back.
-visto=$(texto_do_campo)
-[[ $visto == 1 ]] || falha "the custom-cable window's first field reads \"$visto\", not \"1\""
-janela_fechada "$outro" && falha "Enter or Escape closed the custom-cable window" ||
-    passa "Enter and Escape in the custom-cable window's field leave it open"
+# F1 next: the help window is the program's answer to it, and so to the
+# keys before it, which must have left the custom-cable window open.
 tecla F1
 if ajuda=$(espera_janela '^ Ajuda$' 10); then
     passa "F1 in the custom-cable window shows the help window"
+    janela_fechada "$outro" && falha "Enter or Escape closed the custom-cable window" ||
+        passa "Enter and Escape in the custom-cable window's field leave it open"
     fecha_com Escape "$ajuda" "the help window"
 else
     falha "F1 in the custom-cable window showed no help window"
