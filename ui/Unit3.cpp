@@ -43,7 +43,7 @@ const ui::Tabela& TForm3::tabela()
             {Texto, "StaticText4", "Panel1", {88, 120, 95, 17}, "V0.4     21-12-2005", "", 0, {},
              membro<&TForm3::StaticText4>},
         },
-        true,
+        true,  // nothing to type in: Escape closes it
     };
     return t;
 }
