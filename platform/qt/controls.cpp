@@ -197,9 +197,11 @@ void FormWidget::placeOnFirstShow(int x, int y) { requestedCorner_ = QPoint(x, y
 
 void FormWidget::setTabOrder(const std::vector<ControlPeer*>& order) {
     // A caption in the tab order is a link, which Tab reaches too.
-    for (ControlPeer* peer : order)
-        if (QWidget* w = widget(*peer); w->focusPolicy() == Qt::NoFocus && dynamic_cast<StaticTextWidget*>(w) != nullptr)
+    for (ControlPeer* peer : order) {
+        QWidget* w = widget(*peer);
+        if (w->focusPolicy() == Qt::NoFocus && dynamic_cast<StaticTextWidget*>(w) != nullptr)
             w->setFocusPolicy(Qt::TabFocus);
+    }
     for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(widget(*order[i - 1]), widget(*order[i]));
 }
 

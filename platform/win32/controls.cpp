@@ -1027,8 +1027,8 @@ SpeedButtonWindow::SpeedButtonWindow(SpeedButton& owner, Node& parent, const std
     : Window(&parent), owner_(owner), caption_(caption)
 {
     // A "&" of the caption shows as itself, not as an access key.
-    create(L"BUTTON", wide(captionWithAccessKey(caption, 0)), WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | BS_PUSHBUTTON, 0,
-           parent.hwnd());
+    create(L"BUTTON", wide(captionWithAccessKey(caption, 0)),
+           WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | BS_PUSHBUTTON, 0, parent.hwnd());
     // It refuses the focus, which the system's button takes.
     chainSystemProcedure();
 }

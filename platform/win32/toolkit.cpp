@@ -334,7 +334,9 @@ public:
         case Keystroke::Name::Space: virtualKey = VK_SPACE; break;
         case Keystroke::Name::Tab: virtualKey = VK_TAB; break;
         case Keystroke::Name::Alt:
-            virtualKey = static_cast<WPARAM>(key.letter >= 'a' && key.letter <= 'z' ? key.letter - 'a' + 'A' : key.letter);
+            // The virtual key of a letter is its capital.
+            virtualKey = static_cast<WPARAM>(key.letter >= 'a' && key.letter <= 'z' ? key.letter - 'a' + 'A'
+                                                                                    : key.letter);
             down = WM_SYSKEYDOWN;
             up = WM_SYSKEYUP;
             flags |= static_cast<LPARAM>(KF_ALTDOWN) << 16;

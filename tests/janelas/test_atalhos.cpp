@@ -72,7 +72,8 @@ protected:
     // window itself when none of its controls takes the focus.
     static void tecla(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier)
     {
-        QWidget* alvo = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : QApplication::activeWindow();
+        QWidget* alvo = QApplication::focusWidget();
+        if (alvo == nullptr) alvo = QApplication::activeWindow();
         ASSERT_NE(alvo, nullptr) << "no window is active";
         QTest::keyClick(alvo, k, mods);
     }
