@@ -30,6 +30,7 @@ public:
     virtual bool isHidden() const = 0;
     virtual void setEnabled(bool enabled) = 0;
     virtual bool isEnabled() const = 0;
+    virtual bool hasFocus() const = 0;
     virtual void setHint(const std::string& hint) = 0;
     virtual void setTextColour(Colour colour) = 0;
     virtual void setUnderline(bool underline) = 0;
@@ -65,6 +66,10 @@ public:
     // The entries of the window's context menu, by their texts; the one the
     // user chooses is reported with report::chosen.
     virtual void setContextMenu(const std::vector<std::string>& captions) = 0;
+    // The window reports F1 wherever its focus is, and Escape too when it
+    // closes with it (report::windowKeyPressed); in a window that does not,
+    // Escape stays a key for the control with the focus.
+    virtual void setClosesOnEscape(bool closes) = 0;
 };
 
 // The field reports every change of its text by the user (report::edited
@@ -109,7 +114,13 @@ public:
     virtual void showQuietly(int index, const std::string& text) = 0;
 };
 
-class SpeedButtonPeer : public ControlPeer {};
+// With an access key, the button shows captionWithAccessKey, reports Alt and
+// the key pressed in its window (report::accessKeyPressed) and tells screen
+// readers accessKeyName as its keyboard shortcut.
+class SpeedButtonPeer : public ControlPeer {
+public:
+    virtual void setAccessKey(char key) = 0;
+};
 
 // Where a radio group's items go, in its own pixels: one column below the
 // title line, the height shared equally among the items, what does not divide
@@ -119,6 +130,14 @@ std::vector<Rect> radioItemPlaces(int width, int height, int titleHeight, int co
 
 // The keys a script can press in a field, as the keyboard delivers them.
 enum class Key { Backspace, Enter, Escape, Space, CtrlC, CtrlV, CtrlX };
+
+// A key pressed in a window, to whatever has the focus there: F1, Escape,
+// Enter, Space, Tab, or Alt with an ASCII letter or digit.
+struct Keystroke {
+    enum class Name { F1, Escape, Enter, Space, Tab, Alt };
+    Name name;
+    char letter = 0;  // with Alt
+};
 
 // How scripts and tests act as the user would, through the back end's own
 // input path: the same key filter, events and focus rules as real input.
@@ -137,6 +156,9 @@ public:
     virtual void click(Control& control) = 0;
     // The title bar's close button.
     virtual void closeWindow(Form& window) = 0;
+    // A keystroke in the window, which is active, through the desktop's own
+    // path for keys: shortcuts first, then the control with the focus.
+    virtual void pressInWindow(Form& window, Keystroke key) = 0;
     // Lets every event that is due run.
     virtual void processEvents() = 0;
 };
@@ -211,6 +233,15 @@ void setFromOutside(Edit& edit);
 std::optional<std::u32string> typed(Edit& edit, const std::u32string& characters);
 bool hasKeyFilter(const Edit& edit);
 void clicked(StaticText& text);
+// Enter or Space pressed on a caption with the focus: whether it did
+// anything (a link, which it follows as a click does).
+bool captionKeyPressed(StaticText& text, Keystroke::Name key);
+// F1, or Escape, pressed in the window: whether the program took it (the
+// help shows; a window that closes with Escape closes).
+bool windowKeyPressed(Form& window, WindowKey key);
+// Alt and the button's access key pressed in its window: whether that
+// pressed it (only a button shown and usable is pressed).
+bool accessKeyPressed(SpeedButton& button);
 void clicked(SpeedButton& button);
 // The user checked item index.
 void itemChecked(RadioGroup& group, int index);

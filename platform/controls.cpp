@@ -192,6 +192,7 @@ bool Control::isVisible() const { return peer_->isVisible(); }
 bool Control::isHidden() const { return peer_->isHidden(); }
 void Control::setEnabled(bool enabled) { peer_->setEnabled(enabled); }
 bool Control::isEnabled() const { return peer_->isEnabled(); }
+bool Control::hasFocus() const { return peer_->hasFocus(); }
 void Control::setHint(const std::string& hint) { peer_->setHint(hint); }
 void Control::setTextColour(Colour colour) { peer_->setTextColour(colour); }
 void Control::setUnderline(bool underline) { peer_->setUnderline(underline); }
@@ -261,6 +262,11 @@ void Form::centreOverOnFirstShow(Form* owner) {
 }
 
 void Form::placeOnFirstShow(int x, int y) { peerAs<FormPeer>().placeOnFirstShow(x, y); }
+
+void Form::setClosesOnEscape(bool closes) {
+    closesOnEscape_ = closes;
+    peerAs<FormPeer>().setClosesOnEscape(closes);
+}
 
 void Form::setTabOrder(const std::vector<Control*>& order) {
     std::vector<ControlPeer*> peers;
@@ -402,9 +408,49 @@ void ComboBox::show(int index, const std::string& text) {
 // ---------------------------------------------------------------------------
 // SpeedButton
 
-SpeedButton::SpeedButton(Control& parent, const std::string& caption) : Control(&parent) {
+SpeedButton::SpeedButton(Control& parent, const std::string& caption) : Control(&parent), caption_(caption) {
     attach(toolkit().createSpeedButton(*this, parent.peer(), caption));
 }
+
+void SpeedButton::setAccessKey(char key) {
+    accessKey_ = key;
+    peerAs<SpeedButtonPeer>().setAccessKey(key);
+}
+
+// ---------------------------------------------------------------------------
+// The keyboard across a window
+
+namespace {
+
+Handler& helpCommand() {
+    static Handler help;
+    return help;
+}
+
+char upperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+}  // namespace
+
+void setHelpCommand(Handler help) { helpCommand() = std::move(help); }
+
+std::string captionWithAccessKey(const std::string& caption, char key) {
+    std::string marked;
+    bool keyMarked = key == 0;
+    for (const char c : caption) {
+        if (c == '&') {
+            marked += "&&";
+            continue;
+        }
+        if (!keyMarked && upperAscii(c) == upperAscii(key)) {
+            marked += '&';
+            keyMarked = true;
+        }
+        marked += c;
+    }
+    return marked;
+}
+
+std::string accessKeyName(char key) { return std::string("Alt+") + upperAscii(key); }
 
 // ---------------------------------------------------------------------------
 // RadioGroup's items
@@ -472,6 +518,36 @@ std::optional<std::u32string> typed(Edit& edit, const std::u32string& characters
 void clicked(StaticText& text) { dispatch(text.onClick); }
 
 void clicked(SpeedButton& button) { dispatch(button.onClick); }
+
+bool captionKeyPressed(StaticText& text, Keystroke::Name key) {
+    // A caption that runs something when clicked is a link: the keys that
+    // press a button follow it.
+    if (!text.onClick || (key != Keystroke::Name::Enter && key != Keystroke::Name::Space)) return false;
+    dispatch(text.onClick);
+    return true;
+}
+
+bool windowKeyPressed(Form& window, WindowKey key) {
+    switch (key) {
+    case WindowKey::F1:
+        if (!helpCommand()) return false;
+        dispatch(helpCommand());
+        return true;
+    case WindowKey::Escape:
+        if (!window.closesOnEscape_) return false;
+        dispatch([&window] { window.close(); });
+        return true;
+    }
+    return false;
+}
+
+bool accessKeyPressed(SpeedButton& button) {
+    // As a click would: only a button the user can see and use. The focus
+    // stays where it is, as it does when the button is clicked.
+    if (button.accessKey() == 0 || !button.isVisible() || !button.isEnabled()) return false;
+    dispatch(button.onClick);
+    return true;
+}
 
 void itemChecked(RadioGroup& group, int index) {
     if (index == group.index_) return;

@@ -31,8 +31,13 @@ class Form;
 class Edit;
 class RadioGroup;
 class ComboBox;
+class Form;
+class SpeedButton;
+enum class WindowKey;
 namespace report {
 void chosen(Form& window, int index);
+bool windowKeyPressed(Form& window, WindowKey key);
+bool accessKeyPressed(SpeedButton& button);
 void edited(Edit& edit);
 void itemChecked(RadioGroup& group, int index);
 void picked(ComboBox& list, int index);
@@ -69,6 +74,9 @@ public:
     void setEnabled(bool enabled);
     // Usable: this control and every parent enabled.
     bool isEnabled() const;
+    // Whether the keyboard focus is in this control (in its own field, for
+    // a list).
+    bool hasFocus() const;
     // Shown as a tooltip, kHintDelayMs after the pointer rests, for
     // kHintDurationMs.
     void setHint(const std::string& hint);
@@ -154,7 +162,8 @@ public:
     void centreOverOnFirstShow(Form* owner);
     // Places the outer frame's top left corner at (x, y) when first shown.
     void placeOnFirstShow(int x, int y);
-    // Keyboard focus moves through these in this order.
+    // Keyboard focus moves through these in this order. A caption among
+    // them takes the focus too: it is a link, which Enter and Space follow.
     void setTabOrder(const std::vector<Control*>& order);
 
     // An entry of the window's context menu: its text, and what choosing it
@@ -169,9 +178,16 @@ public:
     // paste past the key filter). No entries: no menu.
     void setContextMenu(std::vector<MenuItem> items);
 
+    // Escape closes the window wherever its focus is. Only for a window
+    // with nothing to type in: in a field, Escape is a key the field sees.
+    void setClosesOnEscape(bool closes);
+    bool closesOnEscape() const { return closesOnEscape_; }
+
 private:
     friend void report::chosen(Form&, int);
+    friend bool report::windowKeyPressed(Form&, WindowKey);
     std::vector<MenuItem> menu_;
+    bool closesOnEscape_ = false;
 };
 
 // One-line text field. onChange runs synchronously whenever the text changes:
@@ -294,12 +310,42 @@ private:
     std::string reported_;  // the field's text as last reported, or shown by code
 };
 
-// A push button that takes no keyboard focus.
+// A push button that takes no keyboard focus. With an access key, Alt and
+// that letter press it from anywhere in its window, the focus left where
+// it is; its caption marks the letter as the desktop marks access keys, and
+// its accessible object reports the keystroke (accessKeyName).
 class SpeedButton : public Control {
 public:
     SpeedButton(Control& parent, const std::string& caption);
+    std::string caption() const override { return caption_; }
+    // An ASCII letter or digit of the caption; 0 for none.
+    void setAccessKey(char key);
+    char accessKey() const { return accessKey_; }
     Handler onClick;
+
+private:
+    std::string caption_;
+    char accessKey_ = 0;
 };
+
+// The keys that every window of the program answers wherever its focus is,
+// besides the access keys of its buttons.
+enum class WindowKey {
+    F1,      // the program's help, from any window
+    Escape,  // closes a window that closes with it
+};
+
+// What F1 runs in any window of the program (nothing, until set).
+void setHelpCommand(Handler help);
+
+// The caption as a desktop reads a caption with an access key: "&" before
+// the first letter that is the key (in either case), and every "&" of the
+// caption itself doubled so that it shows as one. A key the caption lacks
+// marks nothing.
+std::string captionWithAccessKey(const std::string& caption, char key);
+// The keystroke of an access key as the user and screen readers are told
+// it: "Alt+A".
+std::string accessKeyName(char key);
 
 // The program's own font, given to every window, error box and hint. It holds
 // whatever font the desktop's theme sets, since the layouts are drawn for it.

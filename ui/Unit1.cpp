@@ -169,9 +169,12 @@ const ui::Tabela& TForm1::tabela()
             // The buttons.
             {Painel, "Panel9", nullptr, {672, 176, 81, 73}, "", "", 0, {}, membro<&TForm1::Panel9>,
              {.chanfroRebaixado = true}},
-            {Botao, "SpeedButton1", "Panel9", {8, 8, 65, 25}, "Ajuda", "", 0, {}, membro<&TForm1::SpeedButton1>},
-            {Botao, "SpeedButton2", "Panel9", {8, 40, 65, 25}, "Sobre...", "", 0, {},
-             membro<&TForm1::SpeedButton2>},
+            // Alt+J, not Alt+A, for "Ajuda": across the program's windows
+            // Alt+A keeps one meaning, the custom cable's "Aceita".
+            {Botao, "SpeedButton1", "Panel9", {8, 8, 65, 25}, "Ajuda", "", 0, {}, membro<&TForm1::SpeedButton1>, {},
+             {}, 'J'},
+            {Botao, "SpeedButton2", "Panel9", {8, 40, 65, 25}, "Sobre...", "", 0, {}, membro<&TForm1::SpeedButton2>,
+             {}, {}, 'S'},
 
             // Options 0 and 1, the cable.
             {Painel, "Panel1", nullptr, {8, 176, 273, 73}, "", "", 0, {}, membro<&TForm1::Panel1>},
@@ -317,7 +320,11 @@ TForm1::TForm1() : plat::Form(tabela().moldura)
     leitor_ = ui::tornaLegivel(*this, construida);
     relatorio_ = ui::preparaRelatorio(*this, construida);
     setContextMenu({{"Copiar resultados", [this] { copiaResultados(); }}});
+    // F1 shows the help from any window of the program, as "Ajuda" does.
+    plat::setHelpCommand([this] { SpeedButton1Click(); });
 }
+
+TForm1::~TForm1() { plat::setHelpCommand(nullptr); }
 
 void TForm1::ligaEventos()
 {

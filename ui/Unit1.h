@@ -20,6 +20,7 @@ extern model::EstadoCalculo estado;
 class TForm1 : public plat::Form, public engine::JanelaCalculo {
 public:
     TForm1();
+    ~TForm1() override;
 
     // The window's layout, row by row, in creation order.
     static const ui::Tabela& tabela();

@@ -23,8 +23,10 @@ const ui::Tabela& TForm2::tabela()
         204,
         ui::Ponto{287, 73},
         {
-            {Botao, "SpeedButton1", nullptr, {24, 163, 73, 25}, "Cancela", "", 0, {}, membro<&TForm2::SpeedButton1>},
-            {Botao, "SpeedButton2", nullptr, {160, 163, 73, 25}, "Aceita", "", 0, {}, membro<&TForm2::SpeedButton2>},
+            {Botao, "SpeedButton1", nullptr, {24, 163, 73, 25}, "Cancela", "", 0, {}, membro<&TForm2::SpeedButton1>,
+             {}, {}, 'C'},
+            {Botao, "SpeedButton2", nullptr, {160, 163, 73, 25}, "Aceita", "", 0, {}, membro<&TForm2::SpeedButton2>,
+             {}, {}, 'A'},
             {Texto, "StaticText1", nullptr, {24, 11, 44, 17}, "Perda = "},
             {Texto, "StaticText2", nullptr, {112, 11, 120, 17}, "dB/100 m  em  100 MHz"},
             {Texto, "StaticText3", nullptr, {40, 43, 110, 17}, "Fator de velocidade = "},

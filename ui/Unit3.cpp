@@ -35,13 +35,15 @@ const ui::Tabela& TForm3::tabela()
              {.chanfroRebaixado = true, .fundo = plat::Colour{255, 251, 240}}},
             {Texto, "StaticText1", "Panel1", {32, 24, 214, 17}, "Autor :   Equipe VATREL  (N0CALL)", "", 0, {},
              membro<&TForm3::StaticText1>},
-            {Texto, "StaticText2", "Panel1", {40, 56, 194, 17}, semBarraFinal(kPaginaInicial), "", 0, {},
+            // The link, the one control that takes the focus.
+            {Texto, "StaticText2", "Panel1", {40, 56, 194, 17}, semBarraFinal(kPaginaInicial), "", 1, {},
              membro<&TForm3::StaticText2>, {.corDoTexto = plat::Colour{0, 0, 255}, .sublinhado = true}},
             {Texto, "StaticText3", "Panel1", {72, 88, 136, 17}, "vatrel@example.org", "", 0, {},
              membro<&TForm3::StaticText3>},
             {Texto, "StaticText4", "Panel1", {88, 120, 95, 17}, "V0.4     21-12-2005", "", 0, {},
              membro<&TForm3::StaticText4>},
         },
+        true,  // nothing to type in: Escape closes it
     };
     return t;
 }

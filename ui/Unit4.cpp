@@ -57,6 +57,7 @@ const ui::Tabela& TForm4::tabela()
              "", 0, {}, nullptr, texto},
             {Texto, "StaticText4", "Panel1", {480, 288, 75, 17}, "73 de N0CALL", "", 0, {}, nullptr, assinatura},
         },
+        true,  // nothing to type in: Escape closes it
     };
     return t;
 }

@@ -51,7 +51,12 @@ Construido cria(plat::Control& pai, const Linha& linha)
         if (!linha.texto.empty()) l->setInitialText(linha.texto);
         return l;
     }
-    case Tipo::Botao: return comNome(new plat::SpeedButton(pai, linha.texto));
+    case Tipo::Botao: {
+        auto* b = new plat::SpeedButton(pai, linha.texto);
+        comNome(b);
+        if (linha.teclaDeAcesso != 0) b->setAccessKey(linha.teclaDeAcesso);
+        return b;
+    }
     }
     throw std::logic_error(std::string("no kind for ") + linha.nome);
 }
@@ -97,6 +102,7 @@ Construida constroi(plat::Form& janela, const Tabela& tabela)
     janela.setCaption(tabela.titulo);
     janela.setClientSize(tabela.largura, tabela.altura);
     if (tabela.primeiraPosicao) janela.placeOnFirstShow(tabela.primeiraPosicao->x, tabela.primeiraPosicao->y);
+    if (tabela.fechaComEsc) janela.setClosesOnEscape(true);
 
     std::vector<Construido> feitos;
     feitos.reserve(tabela.linhas.size());

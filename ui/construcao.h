@@ -36,7 +36,8 @@ private:
 };
 
 // Builds janela's controls from its table, in the order of its rows, and
-// gives the window its name, title, size, first place and tab order.
+// gives the window its name, title, size, first place, tab order, the
+// buttons' access keys and whether Escape closes it.
 Construida constroi(plat::Form& janela, const Tabela& tabela);
 
 }  // namespace ui

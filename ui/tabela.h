@@ -75,6 +75,10 @@ struct Linha {
     Ligacao membro = nullptr;
     Aspecto aspecto = {};
     std::vector<std::string> itens = {};  // a radio group's or a list's entries
+    // A speed button's access key: Alt and this letter of its caption press
+    // it from anywhere in its window; 0 for none. The caption stays as it
+    // is: the desktop marks the letter.
+    char teclaDeAcesso = 0;
 };
 
 struct Ponto {
@@ -92,6 +96,8 @@ struct Tabela {
     // centred (the main window on the screen, the others over their owner).
     std::optional<Ponto> primeiraPosicao;
     std::vector<Linha> linhas;
+    // Escape closes the window: for a window with nothing to type in.
+    bool fechaComEsc = false;
 };
 
 // The window a member belongs to and the control type it holds.

@@ -112,6 +112,42 @@ private:
     ComboBoxWidget* list() const { return static_cast<ComboBoxWidget*>(widget()); }
 };
 
+// A push button read by its caption as it shows, and pressed at once. Qt's
+// own account names its access key by the letter as the caption has it
+// ("Alt+j"); the key is named here as both desktops name it ("Alt+J"), as
+// its accelerator and as the key of its press.
+class ButtonAccount : public QAccessibleWidget {
+public:
+    explicit ButtonAccount(SpeedButtonWidget* button) : QAccessibleWidget(button, QAccessible::Button) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name)
+            return button()->accessibleName().isEmpty() ? toQt(button()->caption()) : button()->accessibleName();
+        if (t == QAccessible::Accelerator) return button()->accessKeyName();
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.pressed = button()->isDown();
+        return s;
+    }
+    QStringList actionNames() const override { return QAccessibleWidget::actionNames() + QStringList{pressAction()}; }
+    void doAction(const QString& action) override {
+        if (action != pressAction()) {
+            QAccessibleWidget::doAction(action);
+            return;
+        }
+        if (button()->isEnabled()) button()->click();
+    }
+    QStringList keyBindingsForAction(const QString& action) const override {
+        if (action != pressAction() || button()->accessKeyName().isEmpty()) return {};
+        return {button()->accessKeyName()};
+    }
+
+private:
+    SpeedButtonWidget* button() const { return static_cast<SpeedButtonWidget*>(widget()); }
+};
+
 QAccessibleInterface* accountFor(const QString&, QObject* object) {
     // Qt hands the factory a bare QObject, and our widgets carry no
     // meta-object of their own, so qobject_cast cannot see them: this one
@@ -162,5 +198,6 @@ QAccessibleInterface* accountOf(FormWidget& window) { return new WindowAccount(&
 QAccessibleInterface* accountOf(PanelWidget& panel) { return new PanelAccount(&panel); }
 QAccessibleInterface* accountOf(StaticTextWidget& caption) { return new CaptionAccount(&caption); }
 QAccessibleInterface* accountOf(ComboBoxWidget& list) { return new ListAccount(&list); }
+QAccessibleInterface* accountOf(SpeedButtonWidget& button) { return new ButtonAccount(&button); }
 
 }  // namespace plat::qt

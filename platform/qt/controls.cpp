@@ -13,7 +13,10 @@
 #include <QPainter>
 #include <QRadioButton>
 #include <QScreen>
+#include <QShortcut>
+#include <QStyleOptionFocusRect>
 #include <QStyleOptionGroupBox>
+#include <QStylePainter>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QWindow>
@@ -51,6 +54,13 @@ QWidget* widget(const Control& control) { return widget(control.peer()); }
 
 // ---------------------------------------------------------------------------
 // What every control does
+
+template <typename W, typename Peer>
+bool Widget<W, Peer>::hasFocus() const {
+    // A list's focus is in its own text field.
+    const QWidget* focus = QApplication::focusWidget();
+    return focus != nullptr && (focus == this || W::isAncestorOf(focus));
+}
 
 template <typename W, typename Peer>
 void Widget<W, Peer>::setHint(const std::string& hint) {
@@ -151,6 +161,19 @@ FormWidget::FormWidget(Form& owner, Form::Frame frame) : owner_(owner), frame_(f
     // Set on the window itself, the font reaches every control on it, whatever
     // font the desktop's theme gives the application or a kind of control.
     setFont(programFont());
+    // F1 wherever the focus is in the window: no field of ours takes it.
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(help, &QShortcut::activated, this, [this] { report::windowKeyPressed(owner_, WindowKey::F1); });
+}
+
+void FormWidget::setClosesOnEscape(bool closes) {
+    // Only such a window listens for Escape: as a shortcut of the main
+    // window it would never reach a field, whose key filter sees it.
+    if (closes && escape_ == nullptr) {
+        escape_ = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+        connect(escape_, &QShortcut::activated, this, [this] { report::windowKeyPressed(owner_, WindowKey::Escape); });
+    }
+    if (escape_ != nullptr) escape_->setEnabled(closes);
 }
 
 void FormWidget::setCaption(const std::string& caption) { setWindowTitle(toQt(caption)); }
@@ -176,6 +199,12 @@ void FormWidget::centreOverOnFirstShow(FormPeer* owner) { centreOver_ = owner !=
 void FormWidget::placeOnFirstShow(int x, int y) { requestedCorner_ = QPoint(x, y); }
 
 void FormWidget::setTabOrder(const std::vector<ControlPeer*>& order) {
+    // A caption in the tab order is a link, which Tab reaches too.
+    for (ControlPeer* peer : order) {
+        QWidget* w = widget(*peer);
+        if (w->focusPolicy() == Qt::NoFocus && dynamic_cast<StaticTextWidget*>(w) != nullptr)
+            w->setFocusPolicy(Qt::TabFocus);
+    }
     for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(widget(*order[i - 1]), widget(*order[i]));
 }
 
@@ -363,6 +392,15 @@ void EditWidget::setTextQuietly(const std::string& text) {
 }
 
 void EditWidget::keyPressEvent(QKeyEvent* e) {
+    // Alt with a letter is an access key's, and types nothing when it
+    // presses no button (Qt's field would type the letter, past the key
+    // filter); AltGr, which types, reaches us without Alt.
+    const Qt::KeyboardModifiers mods = e->modifiers();
+    if (mods.testFlag(Qt::AltModifier) && !mods.testFlag(Qt::ControlModifier) && !e->text().isEmpty() &&
+        e->text().front().isPrint()) {
+        e->ignore();
+        return;
+    }
     const std::u32string typed =
         report::hasKeyFilter(owner_) && !isReadOnly() ? typedCharacters(*e) : std::u32string{};
     if (typed.empty()) {
@@ -445,6 +483,28 @@ QAccessibleInterface* StaticTextWidget::account() { return accountOf(*this); }
 void StaticTextWidget::mouseReleaseEvent(QMouseEvent* e) {
     QLabel::mouseReleaseEvent(e);
     if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) report::clicked(owner_);
+}
+
+void StaticTextWidget::keyPressEvent(QKeyEvent* e) {
+    const bool plain = (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    std::optional<Keystroke::Name> key;
+    if (plain && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)) key = Keystroke::Name::Enter;
+    if (plain && e->key() == Qt::Key_Space) key = Keystroke::Name::Space;
+    if (key && report::captionKeyPressed(owner_, *key)) {
+        e->accept();
+        return;
+    }
+    QLabel::keyPressEvent(e);
+}
+
+void StaticTextWidget::paintEvent(QPaintEvent* e) {
+    QLabel::paintEvent(e);
+    if (!QWidget::hasFocus()) return;
+    QStylePainter painter(this);
+    QStyleOptionFocusRect focus;
+    focus.initFrom(this);
+    focus.backgroundColor = palette().color(backgroundRole());
+    painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
 }
 
 LabelWidget::LabelWidget(QWidget* parent, const std::string& caption, bool bold) : Widget(parent) {
@@ -687,11 +747,33 @@ void ComboBoxWidget::announceAccessibleName(const std::string& name) {
 // SpeedButton
 
 SpeedButtonWidget::SpeedButtonWidget(SpeedButton& owner, QWidget* parent, const std::string& caption)
-    : Widget(parent) {
+    : Widget(parent), owner_(owner), caption_(caption) {
     setFocusPolicy(Qt::NoFocus);
     setToolButtonStyle(Qt::ToolButtonTextOnly);
-    setText(toQt(caption));
+    // A "&" of the caption shows as itself, not as an access key.
+    setText(toQt(captionWithAccessKey(caption, 0)));
     connect(this, &QToolButton::clicked, this, [&owner] { report::clicked(owner); });
+}
+
+void SpeedButtonWidget::setAccessKey(char key) {
+    // The marked letter becomes the button's shortcut, Alt and the letter,
+    // while its window is active.
+    key_ = key;
+    setText(toQt(captionWithAccessKey(caption_, key)));
+}
+
+QString SpeedButtonWidget::accessKeyName() const { return key_ != 0 ? toQt(plat::accessKeyName(key_)) : QString(); }
+
+QAccessibleInterface* SpeedButtonWidget::account() { return accountOf(*this); }
+
+bool SpeedButtonWidget::event(QEvent* e) {
+    // What pressing the access key does is the platform's: here it only
+    // reports it, with no press drawn and no focus moved.
+    if (e->type() == QEvent::Shortcut) {
+        report::accessKeyPressed(owner_);
+        return true;
+    }
+    return QToolButton::event(e);
 }
 
 }  // namespace plat::qt

@@ -22,6 +22,7 @@
 
 class QAccessibleInterface;
 class QButtonGroup;
+class QShortcut;
 
 namespace plat::qt {
 
@@ -56,6 +57,7 @@ public:
     bool isHidden() const override { return W::isHidden(); }
     void setEnabled(bool enabled) override { W::setEnabled(enabled); }
     bool isEnabled() const override { return W::isEnabled(); }
+    bool hasFocus() const override;
     void setHint(const std::string& hint) override;
     void setTextColour(Colour colour) override;
     void setUnderline(bool underline) override;
@@ -89,6 +91,7 @@ public:
     void placeOnFirstShow(int x, int y) override;
     void setTabOrder(const std::vector<ControlPeer*>& order) override;
     void setContextMenu(const std::vector<std::string>& captions) override { menu_ = captions; }
+    void setClosesOnEscape(bool closes) override;
     QAccessibleInterface* account() override;
 
 protected:
@@ -106,6 +109,7 @@ private:
     Form& owner_;
     Form::Frame frame_;
     std::vector<std::string> menu_;
+    QShortcut* escape_ = nullptr;
     bool isMain_ = false;
     bool shownBefore_ = false;
     QWidget* centreOver_ = nullptr;
@@ -149,6 +153,10 @@ public:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
+    // A link with the focus: Enter and Space follow it, and it shows the
+    // focus as the style draws it.
+    void keyPressEvent(QKeyEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
 
 private:
     StaticText& owner_;
@@ -229,9 +237,25 @@ private:
     ComboBox& owner_;
 };
 
-class SpeedButtonWidget : public Widget<QToolButton, SpeedButtonPeer> {
+// With an access key, its text marks the letter, which Qt underlines as the
+// style says and makes the button's shortcut in its window; its account
+// reports the key to screen readers.
+class SpeedButtonWidget : public Widget<QToolButton, SpeedButtonPeer>, public Accountable {
 public:
     SpeedButtonWidget(SpeedButton& owner, QWidget* parent, const std::string& caption);
+    void setAccessKey(char key) override;
+    QAccessibleInterface* account() override;
+    std::string caption() const { return caption_; }
+    // The access key as it is named to the user ("Alt+J"); empty for none.
+    QString accessKeyName() const;
+
+protected:
+    bool event(QEvent* e) override;
+
+private:
+    SpeedButton& owner_;
+    std::string caption_;
+    char key_ = 0;
 };
 
 }  // namespace plat::qt

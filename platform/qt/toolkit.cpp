@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QUrl>
+#include <QWindow>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -20,6 +21,13 @@
 #include "platform/qt/style.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/translations.h"
+
+// Qt's entry for a key as the window system delivers it (the one its own
+// test library uses), exported by Qt GUI.
+QT_BEGIN_NAMESPACE
+Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* w, QEvent::Type t, int k, Qt::KeyboardModifiers mods,
+                                    const QString& text = QString(), bool autorep = false, ushort count = 1);
+QT_END_NAMESPACE
 
 namespace plat::qt {
 
@@ -144,6 +152,32 @@ public:
             clickWithMouse(w);
     }
     void closeWindow(Form& window) override { widget(window)->close(); }
+    void pressInWindow(Form& window, Keystroke key) override {
+        struct Press {
+            int key;
+            Qt::KeyboardModifiers mods;
+            QString text;
+        };
+        const QChar letter = QChar::fromLatin1(key.letter);
+        Press p{};
+        switch (key.name) {
+        case Keystroke::Name::F1: p = {Qt::Key_F1, Qt::NoModifier, {}}; break;
+        case Keystroke::Name::Escape: p = {Qt::Key_Escape, Qt::NoModifier, QString(QChar(27))}; break;
+        case Keystroke::Name::Enter: p = {Qt::Key_Return, Qt::NoModifier, QString(QChar(13))}; break;
+        case Keystroke::Name::Space: p = {Qt::Key_Space, Qt::NoModifier, QStringLiteral(" ")}; break;
+        case Keystroke::Name::Tab: p = {Qt::Key_Tab, Qt::NoModifier, QString(QChar(9))}; break;
+        case Keystroke::Name::Alt:
+            p = {static_cast<int>(letter.toUpper().unicode()), Qt::AltModifier, QString(letter.toLower())};
+            break;
+        }
+        QWindow* handle = widget(window)->windowHandle();
+        if (handle == nullptr) return;
+        // Through the window system's own entry, as a real key comes:
+        // shortcuts first, then the widget with the focus.
+        qt_handleKeyEvent(handle, QEvent::KeyPress, p.key, p.mods, p.text);
+        qt_handleKeyEvent(handle, QEvent::KeyRelease, p.key, p.mods, p.text);
+        QCoreApplication::processEvents();
+    }
     void processEvents() override { QCoreApplication::processEvents(); }
 };
 

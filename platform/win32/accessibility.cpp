@@ -222,6 +222,8 @@ public:
     }
     HRESULT STDMETHODCALLTYPE get_accKeyboardShortcut(VARIANT c, BSTR* k) override
     {
+        if (const Node* node = texts(); isSelf(c) && node != nullptr && !node->keyboardShortcut().empty())
+            return copyOut(node->keyboardShortcut(), k);
         if (drawnChild(c) != nullptr) return nothing(k);
         return system_->get_accKeyboardShortcut(c, k);
     }

@@ -125,6 +125,13 @@ void Node::focusFromKeyboard()
 
 HWND Node::hintWindow() { return parent_ != nullptr ? parent_->hintWindow() : nullptr; }
 
+bool Node::accessKeyPressed(char letter)
+{
+    for (Node* child : children_)
+        if (child->accessKeyPressed(letter)) return true;
+    return false;
+}
+
 std::optional<LRESULT> Node::colours(HDC dc)
 {
     // In the control's own colour, or its parent's caption colour.
@@ -295,6 +302,14 @@ bool Window<Peer>::isEnabled() const
     for (HWND w = hwnd(); w != nullptr && (GetWindowLongW(w, GWL_STYLE) & WS_CHILD) != 0; w = GetParent(w))
         if (!IsWindowEnabled(w)) return false;
     return true;
+}
+
+template <typename Peer>
+bool Window<Peer>::hasFocus() const
+{
+    // A list's focus is in its own field, a radio group's on an item.
+    const HWND focus = GetFocus();
+    return focus != nullptr && (focus == hwnd() || IsChild(hwnd(), focus));
 }
 
 template <typename Peer>
@@ -527,6 +542,45 @@ void StaticTextWindow::screenReaderArrived()
     // A link answers a screen reader as one, which the system's object does
     // not know of.
     if (isLink()) chainSystemProcedure();
+}
+
+void StaticTextWindow::focusFromKeyboard()
+{
+    // The system's caption knows no focus: our procedure draws it and
+    // takes the keys.
+    chainSystemProcedure();
+    SetFocus(hwnd());
+}
+
+std::optional<LRESULT> StaticTextWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_KEYDOWN: {
+        const bool plain = GetKeyState(VK_CONTROL) >= 0 && GetKeyState(VK_SHIFT) >= 0;
+        if (!plain || (wParam != VK_RETURN && wParam != VK_SPACE)) return std::nullopt;
+        const Keystroke::Name key = wParam == VK_RETURN ? Keystroke::Name::Enter : Keystroke::Name::Space;
+        if (report::captionKeyPressed(owner_, key)) return 0;
+        return std::nullopt;
+    }
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+        InvalidateRect(hwnd(), nullptr, TRUE);
+        return std::nullopt;
+    case WM_PAINT: {
+        // The caption as the system draws it, then the focus around it.
+        const LRESULT painted = systemHandling(message, wParam, lParam);
+        if (GetFocus() == hwnd()) {
+            RECT r;
+            GetClientRect(hwnd(), &r);
+            HDC dc = GetDC(hwnd());
+            DrawFocusRect(dc, &r);
+            ReleaseDC(hwnd(), dc);
+        }
+        return painted;
+    }
+    default:
+        return std::nullopt;
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -984,9 +1038,11 @@ void ComboBoxWindow::applyLayout()
 // SpeedButton
 
 SpeedButtonWindow::SpeedButtonWindow(SpeedButton& owner, Node& parent, const std::string& caption)
-    : Window(&parent), owner_(owner)
+    : Window(&parent), owner_(owner), caption_(caption)
 {
-    create(L"BUTTON", wide(caption), WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | BS_PUSHBUTTON, 0, parent.hwnd());
+    // A "&" of the caption shows as itself, not as an access key.
+    create(L"BUTTON", wide(captionWithAccessKey(caption, 0)),
+           WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | BS_PUSHBUTTON, 0, parent.hwnd());
     // It refuses the focus, which the system's button takes.
     chainSystemProcedure();
 }
@@ -994,6 +1050,25 @@ SpeedButtonWindow::SpeedButtonWindow(SpeedButton& owner, Node& parent, const std
 void SpeedButtonWindow::notified(WORD code)
 {
     if (code == BN_CLICKED) report::clicked(owner_);
+}
+
+void SpeedButtonWindow::setAccessKey(char key)
+{
+    key_ = key;
+    SetWindowTextW(hwnd(), wide(captionWithAccessKey(caption_, key)).c_str());
+    // Read by its caption as it shows, without the mark.
+    accessibleName_ = wide(caption_);
+}
+
+std::wstring SpeedButtonWindow::keyboardShortcut() const
+{
+    return key_ != 0 ? wide(accessKeyName(key_)) : std::wstring();
+}
+
+bool SpeedButtonWindow::accessKeyPressed(char letter)
+{
+    const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
+    return key_ != 0 && upper(key_) == letter && report::accessKeyPressed(owner_);
 }
 
 std::optional<LRESULT> SpeedButtonWindow::handle(UINT message, WPARAM wParam, LPARAM)

@@ -95,6 +95,12 @@ public:
     LONG accessibleChildId() const;
     virtual bool isLink() const { return false; }
     virtual void followLink() {}
+    // The keystroke that presses the control, as screen readers are told
+    // it ("Alt+A"); empty for none.
+    virtual std::wstring keyboardShortcut() const { return {}; }
+    // Alt and letter (upper case) pressed in the window: whether it pressed
+    // a button of this node's, or of one made on it.
+    virtual bool accessKeyPressed(char letter);
     // A screen reader started listening: the controls that answer it
     // differently from the system (a link) get ready to.
     virtual void screenReaderArrived() {}
@@ -165,6 +171,7 @@ public:
     bool isHidden() const override { return (GetWindowLongW(hwnd(), GWL_STYLE) & WS_VISIBLE) == 0; }
     void setEnabled(bool enabled) override { EnableWindow(hwnd(), enabled); }
     bool isEnabled() const override;
+    bool hasFocus() const override;
     void setHint(const std::string& hint) override;
     void setTextColour(Colour colour) override
     {
@@ -214,6 +221,9 @@ public:
     void placeOnFirstShow(int x, int y) override;
     void setTabOrder(const std::vector<ControlPeer*>& order) override;
     void setContextMenu(const std::vector<std::string>& captions) override { menu_ = captions; }
+    void setClosesOnEscape(bool closes) override { closesOnEscape_ = closes; }
+    // F1, or Escape, pressed in the window: whether the program took it.
+    bool windowKeyPressed(WindowKey key);
     std::optional<LRESULT> handle(UINT message, WPARAM wParam, LPARAM lParam) override;
     void applyLayout() override;
     // Moves the focus to the next (or previous) control of the tab order
@@ -238,6 +248,7 @@ private:
     Form::Frame frame_;
     std::vector<std::string> menu_;
     bool isMain_ = false;
+    bool closesOnEscape_ = false;
     bool shownBefore_ = false;
     int clientWidth_ = 0;
     int clientHeight_ = 0;
@@ -278,6 +289,10 @@ public:
     bool isLink() const override;
     void followLink() override;
     void screenReaderArrived() override;
+    // A link reached with Tab: it shows the focus, and Enter and Space
+    // follow it.
+    void focusFromKeyboard() override;
+    std::optional<LRESULT> handle(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
     StaticText& owner_;
@@ -304,6 +319,7 @@ public:
     bool isHidden() const override { return !visible_; }
     void setEnabled(bool enabled) override;
     bool isEnabled() const override;
+    bool hasFocus() const override { return false; }
     void setHint(const std::string& hint) override;
     void setTextColour(Colour colour) override;
     void setUnderline(bool underline) override;
@@ -415,14 +431,22 @@ private:
     int entries_;
 };
 
+// With an access key, the system's button underlines the letter its text
+// marks (when the user's setting shows them, or once Alt is held), and Alt
+// and the letter reach it through the message loop (accessKeyPressed).
 class SpeedButtonWindow : public Window<SpeedButtonPeer> {
 public:
     SpeedButtonWindow(SpeedButton& owner, Node& parent, const std::string& caption);
     void notified(WORD code) override;
     std::optional<LRESULT> handle(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void setAccessKey(char key) override;
+    std::wstring keyboardShortcut() const override;
+    bool accessKeyPressed(char letter) override;
 
 private:
     SpeedButton& owner_;
+    std::string caption_;
+    char key_ = 0;
 };
 
 }  // namespace plat::win32

@@ -149,6 +149,14 @@ void FormWindow::setTabOrder(const std::vector<ControlPeer*>& order)
     for (ControlPeer* peer : order) tabOrder_.push_back(&nodeOf(*peer));
 }
 
+bool FormWindow::windowKeyPressed(WindowKey key)
+{
+    // Escape reaches the control with the focus unless the window closes
+    // with it.
+    if (key == WindowKey::Escape && !closesOnEscape_) return false;
+    return report::windowKeyPressed(form_, key);
+}
+
 bool FormWindow::tabbed(bool backwards)
 {
     const int n = static_cast<int>(tabOrder_.size());

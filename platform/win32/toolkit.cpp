@@ -202,6 +202,47 @@ bool navigated(const MSG& m)
     return around != nullptr && around->arrowPressed(focus, m.wParam);
 }
 
+// The keys a window answers wherever its focus is, before the control with
+// the focus sees them: F1, Escape (in a window that closes with it) and Alt
+// with a button's access key. Alt alone shows the access keys' marks.
+enum class Taken { No, Wholly, KeepDefaultHandling };
+
+FormWindow* formOf(HWND hwnd)
+{
+    const HWND root = GetAncestor(hwnd, GA_ROOT);
+    for (FormWindow* form : forms())
+        if (form->hwnd() == root) return form;
+    return nullptr;
+}
+
+Taken takenByWindow(const MSG& m)
+{
+    if (m.message != WM_KEYDOWN && m.message != WM_SYSKEYDOWN) return Taken::No;
+    FormWindow* form = formOf(m.hwnd);
+    if (form == nullptr) return Taken::No;
+    const bool ctrl = GetKeyState(VK_CONTROL) < 0;
+    const bool shift = GetKeyState(VK_SHIFT) < 0;
+    // Set in the message itself while Alt is held, also for a key sent by
+    // a program rather than typed.
+    const bool alt = (HIWORD(m.lParam) & KF_ALTDOWN) != 0;
+    if (m.message == WM_KEYDOWN) {
+        if (ctrl || shift || alt) return Taken::No;
+        if (m.wParam == VK_F1) return form->windowKeyPressed(WindowKey::F1) ? Taken::Wholly : Taken::No;
+        if (m.wParam == VK_ESCAPE) return form->windowKeyPressed(WindowKey::Escape) ? Taken::Wholly : Taken::No;
+        return Taken::No;
+    }
+    if (m.wParam == VK_MENU) {
+        SendMessageW(form->hwnd(), WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEACCEL), 0);
+        return Taken::No;
+    }
+    const bool letterOrDigit = (m.wParam >= 'A' && m.wParam <= 'Z') || (m.wParam >= '0' && m.wParam <= '9');
+    if (!alt || ctrl || !letterOrDigit) return Taken::No;
+    // The window procedure still sees the key, without the character it
+    // would make: it keeps track of Alt, which released alone after this
+    // would open the system menu.
+    return form->accessKeyPressed(static_cast<char>(m.wParam)) ? Taken::KeepDefaultHandling : Taken::No;
+}
+
 // The hints are tools of their form's hint window, which learns where the
 // mouse is from the messages handed to it here, whatever window they are
 // for: no window needs a procedure in front of its own for it.
@@ -217,6 +258,15 @@ void relayHintMouse(MSG& m)
 void deliver(MSG& m)
 {
     relayHintMouse(m);
+    switch (takenByWindow(m)) {
+    case Taken::Wholly:
+        return;
+    case Taken::KeepDefaultHandling:
+        DispatchMessageW(&m);
+        return;
+    case Taken::No:
+        break;
+    }
     if (navigated(m)) return;
     TranslateMessage(&m);
     DispatchMessageW(&m);
@@ -309,6 +359,36 @@ public:
     void closeWindow(Form& window) override
     {
         SendMessageW(nodeOf(window.peer()).hwnd(), WM_SYSCOMMAND, SC_CLOSE, 0);
+    }
+    void pressInWindow(Form& window, Keystroke key) override
+    {
+        // Posted to the window with the focus, as the keyboard posts it, and
+        // taken through the message loop's own path.
+        const HWND form = nodeOf(window.peer()).hwnd();
+        HWND target = GetFocus();
+        if (target == nullptr || (target != form && !IsChild(form, target))) target = form;
+        UINT down = WM_KEYDOWN;
+        UINT up = WM_KEYUP;
+        LPARAM flags = 1;
+        WPARAM virtualKey = 0;
+        switch (key.name) {
+        case Keystroke::Name::F1: virtualKey = VK_F1; break;
+        case Keystroke::Name::Escape: virtualKey = VK_ESCAPE; break;
+        case Keystroke::Name::Enter: virtualKey = VK_RETURN; break;
+        case Keystroke::Name::Space: virtualKey = VK_SPACE; break;
+        case Keystroke::Name::Tab: virtualKey = VK_TAB; break;
+        case Keystroke::Name::Alt:
+            // The virtual key of a letter is its capital.
+            virtualKey = static_cast<WPARAM>(key.letter >= 'a' && key.letter <= 'z' ? key.letter - 'a' + 'A'
+                                                                                    : key.letter);
+            down = WM_SYSKEYDOWN;
+            up = WM_SYSKEYUP;
+            flags |= static_cast<LPARAM>(KF_ALTDOWN) << 16;
+            break;
+        }
+        PostMessageW(target, down, virtualKey, flags);
+        PostMessageW(target, up, virtualKey, flags | static_cast<LPARAM>(0xC0000000u));
+        processEvents();
     }
     void processEvents() override
     {

@@ -368,6 +368,186 @@ TEST_F(Contract, ARadioGroupReportsAClickOnlyForAnotherItem) {
 }
 
 // ---------------------------------------------------------------------------
+// The keyboard across a window
+
+using plat::Keystroke;
+
+Keystroke alt(char letter) { return {Keystroke::Name::Alt, letter}; }
+Keystroke named(Keystroke::Name name) { return {name}; }
+
+// A window with a field that has the focus, whose key filter notes what it
+// sees, and the program's help counted.
+class Keyboard : public Contract {
+protected:
+    void SetUp() override {
+        Contract::SetUp();
+        field = &make<plat::Edit>(*window);
+        field->place(8, 8, 120, 21);
+        field->setInitialText("12");
+        field->onKeyPress = [this](char32_t& key) { filterSaw += key; };
+        plat::setHelpCommand([this] { ++helps; });
+    }
+    void TearDown() override {
+        plat::setHelpCommand(nullptr);
+        Contract::TearDown();
+    }
+    // Shows the window with the focus in the first control of order.
+    void showFocused(const std::vector<plat::Control*>& order) {
+        window->setTabOrder(order);
+        show();
+        ASSERT_TRUE(waitFor([&] { return order.front()->hasFocus(); })) << "the first control never took the focus";
+    }
+    void press(Keystroke key) {
+        input().pressInWindow(*window, key);
+        input().processEvents();
+    }
+
+    plat::Edit* field = nullptr;
+    std::u32string filterSaw;
+    int helps = 0;
+};
+
+struct AccessKeyCase {
+    const char* what;
+    Keystroke key;
+    std::vector<std::string> pressed;  // the buttons pressed, in order
+};
+
+// Alt and a button's access key press that button, in either case of the
+// letter, with the focus left in the field and nothing typed there; Alt
+// with another letter presses nothing. A hidden or disabled button is not
+// pressed by its key.
+TEST_F(Keyboard, AltAndAnAccessKeyPressTheButtonAndLeaveTheFocus) {
+    struct Made {
+        const char* caption;
+        char key;
+        bool shown;
+        bool usable;
+    };
+    const std::vector<Made> made = {
+        {"Accept", 'A', true, true}, {"Cancel", 'c', true, true}, {"Hidden", 'H', false, true},
+        {"Off", 'O', true, false},
+    };
+    std::vector<std::string> pressed;
+    int top = 40;
+    for (const Made& m : made) {
+        auto& button = make<plat::SpeedButton>(*window, m.caption);
+        button.place(8, top, 70, 24);
+        top += 28;
+        button.setAccessKey(m.key);
+        button.setVisible(m.shown);
+        button.setEnabled(m.usable);
+        button.onClick = [&pressed, caption = std::string(m.caption)] { pressed.push_back(caption); };
+    }
+    showFocused({field});
+    const std::vector<AccessKeyCase> cases = {
+        {"the key of a button", alt('A'), {"Accept"}},
+        {"the key in the other case", alt('a'), {"Accept"}},
+        {"a key given in lower case", alt('C'), {"Cancel"}},
+        {"a letter no button has", alt('X'), {}},
+        {"the key of a hidden button", alt('H'), {}},
+        {"the key of a disabled button", alt('O'), {}},
+    };
+    for (const AccessKeyCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        pressed.clear();
+        press(c.key);
+        EXPECT_EQ(pressed, c.pressed);
+        EXPECT_TRUE(field->hasFocus()) << "the focus left the field";
+        EXPECT_EQ(field->text(), "12");
+    }
+    EXPECT_TRUE(filterSaw.empty()) << "the field's key filter saw " << filterSaw.size() << " characters";
+    EXPECT_EQ(beeps, 0);
+}
+
+// A screen reader reads the button by its caption, and hears its access key
+// as its keyboard shortcut.
+TEST_F(Keyboard, AButtonTellsScreenReadersItsAccessKey) {
+    probe().screenReaderArrives();
+    auto& marked = make<plat::SpeedButton>(*window, "Aceita");
+    marked.place(8, 40, 70, 24);
+    marked.setAccessKey('a');
+    auto& inner = make<plat::SpeedButton>(*window, "Sobre...");
+    inner.place(8, 70, 70, 24);
+    inner.setAccessKey('S');
+    auto& plain = make<plat::SpeedButton>(*window, "Plain");
+    plain.place(8, 100, 70, 24);
+    show();
+    EXPECT_EQ(probe().nameHeard(marked), "Aceita");
+    EXPECT_EQ(probe().shortcutHeard(marked), "Alt+A");
+    EXPECT_EQ(probe().nameHeard(inner), "Sobre...");
+    EXPECT_EQ(probe().shortcutHeard(inner), "Alt+S");
+    EXPECT_EQ(probe().shortcutHeard(plain), "");
+    EXPECT_EQ(marked.caption(), "Aceita");
+}
+
+struct WindowKeyCase {
+    const char* what;
+    bool closesOnEscape;
+    Keystroke key;
+    int helps;
+    bool closed;
+    std::u32string filterSaw;  // what reaches the field with the focus
+};
+
+// F1 runs the program's help wherever the focus is; Escape closes a window
+// that closes with it, and elsewhere is a key for the field, which its key
+// filter sees (and refuses, here). Enter is always the field's.
+TEST_F(Keyboard, F1ShowsTheHelpAndEscapeClosesOnlyAWindowThatClosesWithIt) {
+    const std::vector<WindowKeyCase> cases = {
+        {"F1", false, named(Keystroke::Name::F1), 1, false, U""},
+        {"F1 in a window that closes with Escape", true, named(Keystroke::Name::F1), 1, false, U""},
+        {"Escape", false, named(Keystroke::Name::Escape), 0, false, U"\x1b"},
+        {"Escape in a window that closes with it", true, named(Keystroke::Name::Escape), 0, true, U""},
+        {"Enter", true, named(Keystroke::Name::Enter), 0, false, U"\r"},
+    };
+    field->onKeyPress = [this](char32_t& key) {
+        filterSaw += key;
+        if (key < 0x20) key = 0;
+    };
+    for (const WindowKeyCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        window->setClosesOnEscape(c.closesOnEscape);
+        showFocused({field});
+        helps = 0;
+        filterSaw.clear();
+        press(c.key);
+        EXPECT_EQ(helps, c.helps);
+        EXPECT_TRUE(filterSaw == c.filterSaw) << "the field's key filter saw " << filterSaw.size() << " characters";
+        if (c.closed)
+            EXPECT_TRUE(waitFor([&] { return window->isHidden(); })) << "the window is still shown";
+        else
+            EXPECT_TRUE(window->isVisible()) << "the window closed";
+        EXPECT_EQ(field->text(), "12");
+    }
+}
+
+// A caption that runs something when clicked is a link: in the tab order,
+// Tab reaches it and Enter and Space follow it; a plain caption there does
+// nothing with them.
+TEST_F(Keyboard, TabReachesALinkAndEnterOrSpaceFollowIt) {
+    auto& link = make<plat::StaticText>(*window, "https://example.org");
+    link.place(8, 40, 150, 17);
+    int followed = 0;
+    link.onClick = [&followed] { ++followed; };
+    showFocused({field, &link});
+
+    press(named(Keystroke::Name::Tab));
+    ASSERT_TRUE(waitFor([&] { return link.hasFocus(); })) << "Tab did not reach the link";
+    press(named(Keystroke::Name::Enter));
+    EXPECT_EQ(followed, 1) << "Enter";
+    press(named(Keystroke::Name::Space));
+    EXPECT_EQ(followed, 2) << "Space";
+    EXPECT_TRUE(link.hasFocus());
+
+    link.onClick = nullptr;
+    press(named(Keystroke::Name::Enter));
+    EXPECT_EQ(followed, 2) << "a caption that runs nothing";
+    EXPECT_TRUE(filterSaw.empty());
+    EXPECT_EQ(helps, 0);
+}
+
+// ---------------------------------------------------------------------------
 // Showing and hiding
 
 // A control is on screen when it and every parent are shown; hidden only

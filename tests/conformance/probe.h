@@ -26,6 +26,9 @@ public:
     virtual void screenReaderArrives() = 0;
     // The control's name as a screen reader reads it through that interface.
     virtual std::string nameHeard(const plat::Control& control) const = 0;
+    // The keystroke that interface reports as the control's keyboard
+    // shortcut; empty for none.
+    virtual std::string shortcutHeard(const plat::Control& control) const = 0;
     // The window's outer frame, title bar and borders included, in screen
     // pixels.
     virtual plat::Rect frame(const plat::Form& window) const = 0;

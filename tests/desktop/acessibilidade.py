@@ -411,8 +411,17 @@ def fecha(nome, titulo):
 AJUDA_TITULO = nome("Form4", "Form4")
 SOBRE_TITULO = nome("Form3", "Form3")
 OUTRO_CABO_TITULO = nome("Form2", "Form2")
+def atalhos(o):
+    """The key bindings of the object's actions, as a screen reader reads them."""
+    acoes = o.queryAction()
+    return [acoes.getKeyBinding(i) for i in range(acoes.nActions)]
+
+
 ajuda = botao(nome("Form1", "SpeedButton1"))
 confere(not ajuda.getState().contains(pyatspi.STATE_FOCUSABLE), "Ajuda takes no focus")
+confere("Alt+J" in atalhos(ajuda), "Ajuda tells its access key, Alt+J", atalhos(ajuda))
+confere("Alt+S" in atalhos(botao(nome("Form1", "SpeedButton2"))), "Sobre... tells its access key, Alt+S",
+        atalhos(botao(nome("Form1", "SpeedButton2"))))
 pressiona(ajuda)
 if confere(espera(lambda: janela(AJUDA_TITULO) is not None, 10), "pressing Ajuda shows the help window"):
     dialogo = janela(AJUDA_TITULO)

@@ -407,6 +407,31 @@ TEST_F(Leitura, ScreenReaderPressesTheSpeedButtons)
               esperado("Form1", "SpeedButton2").nome);
 }
 
+// Each speed button tells its access key as its shortcut, for the press a
+// screen reader offers too; the names stay the captions.
+TEST_F(Leitura, TheSpeedButtonsTellTheirAccessKeys)
+{
+    const struct {
+        const plat::Control* botao;
+        const char* nome;
+        const char* atalho;
+    } casos[] = {
+        {Form1->SpeedButton1, "Ajuda", "Alt+J"},
+        {Form1->SpeedButton2, "Sobre...", "Alt+S"},
+        {ui::criadaSePreciso(Form2).SpeedButton1, "Cancela", "Alt+C"},
+        {Form2->SpeedButton2, "Aceita", "Alt+A"},
+    };
+    for (const auto& c : casos) {
+        QAccessibleInterface* conta = contaDe(*c.botao);
+        EXPECT_EQ(conta->text(QAccessible::Name).toStdString(), c.nome);
+        EXPECT_EQ(conta->text(QAccessible::Accelerator).toStdString(), c.atalho) << c.nome;
+        ASSERT_NE(conta->actionInterface(), nullptr);
+        EXPECT_EQ(conta->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
+                  QStringList{QString::fromLatin1(c.atalho)})
+            << c.nome;
+    }
+}
+
 }  // namespace
 
 #include "test_acessibilidade.moc"

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <set>
 #include <string>
 #include <typeinfo>
@@ -75,6 +76,56 @@ TEST(Tabela, EachTableHoldsTogether)
             }
         }
     }
+}
+
+// The speed buttons' access keys: the letters the README and the manual
+// pages list, each a letter of its button's caption, none shared within a
+// window, and no caption or item of a window with an "&", which a desktop
+// would read as one more access key.
+TEST(Tabela, AccessKeysAreLettersOfTheirButtonsAndNeverShared)
+{
+    const struct {
+        const ui::Tabela* tabela;
+        const char* botao;
+        char tecla;
+    } esperadas[] = {
+        {&TForm1::tabela(), "SpeedButton1", 'J'},
+        {&TForm1::tabela(), "SpeedButton2", 'S'},
+        {&TForm2::tabela(), "SpeedButton1", 'C'},
+        {&TForm2::tabela(), "SpeedButton2", 'A'},
+    };
+    int comTecla = 0;
+    for (const ui::Tabela* t : tabelas()) {
+        SCOPED_TRACE(t->nome);
+        std::set<char> teclas;
+        for (const ui::Linha& l : t->linhas) {
+            SCOPED_TRACE(l.nome);
+            EXPECT_EQ(l.texto.find('&'), std::string::npos);
+            for (const std::string& item : l.itens) EXPECT_EQ(item.find('&'), std::string::npos) << item;
+            if (l.teclaDeAcesso == 0) continue;
+            ++comTecla;
+            EXPECT_EQ(l.tipo, ui::Tipo::Botao);
+            const char maiuscula = static_cast<char>(std::toupper(static_cast<unsigned char>(l.teclaDeAcesso)));
+            EXPECT_TRUE(teclas.insert(maiuscula).second) << "a second button with " << l.teclaDeAcesso;
+            std::string legenda = l.texto;
+            for (char& c : legenda) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            EXPECT_NE(legenda.find(maiuscula), std::string::npos) << "not a letter of \"" << l.texto << "\"";
+        }
+    }
+    EXPECT_EQ(comTecla, 4);
+    for (const auto& e : esperadas) {
+        const auto& linhas = e.tabela->linhas;
+        const auto l = std::find_if(linhas.begin(), linhas.end(), [&](const ui::Linha& x) {
+            return std::string(x.nome) == e.botao;
+        });
+        ASSERT_NE(l, linhas.end()) << e.tabela->nome << "." << e.botao;
+        EXPECT_EQ(l->teclaDeAcesso, e.tecla) << e.tabela->nome << "." << e.botao;
+    }
+    // Escape closes the help and about windows only.
+    EXPECT_FALSE(TForm1::tabela().fechaComEsc);
+    EXPECT_FALSE(TForm2::tabela().fechaComEsc);
+    EXPECT_TRUE(TForm3::tabela().fechaComEsc);
+    EXPECT_TRUE(TForm4::tabela().fechaComEsc);
 }
 
 class JanelasConstruidas : public ::testing::Test {

@@ -28,6 +28,7 @@ public:
     bool isHidden() const override { return hidden_; }
     void setEnabled(bool enabled) override { enabled_ = enabled; }
     bool isEnabled() const override { return enabled_; }
+    bool hasFocus() const override { return false; }
     void setHint(const std::string&) override {}
     void setTextColour(plat::Colour) override {}
     void setUnderline(bool) override {}
@@ -55,6 +56,7 @@ public:
     void placeOnFirstShow(int, int) override {}
     void setTabOrder(const std::vector<plat::ControlPeer*>&) override {}
     void setContextMenu(const std::vector<std::string>& captions) override { menu = captions; }
+    void setClosesOnEscape(bool) override {}
     std::vector<std::string> menu;
 
 private:
@@ -126,7 +128,10 @@ private:
     std::string text_;
 };
 
-class NullButton : public Kept<plat::SpeedButtonPeer> {};
+class NullButton : public Kept<plat::SpeedButtonPeer> {
+public:
+    void setAccessKey(char) override {}
+};
 
 class NullInput : public plat::Input {
 public:
@@ -137,6 +142,7 @@ public:
     void pickEntry(plat::ComboBox& list, int index) override { plat::report::picked(list, index); }
     void click(plat::Control&) override {}
     void closeWindow(plat::Form&) override {}
+    void pressInWindow(plat::Form&, plat::Keystroke) override {}
     void processEvents() override {}
 };
 

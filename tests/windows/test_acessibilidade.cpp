@@ -106,6 +106,7 @@ struct Objeto {
         return t;
     }
     std::wstring nome() const { return texto(&IAccessible::get_accName); }
+    std::wstring atalho() const { return texto(&IAccessible::get_accKeyboardShortcut); }
     std::wstring descricao() const { return texto(&IAccessible::get_accDescription); }
     long papel() const
     {
@@ -375,6 +376,29 @@ TEST_F(Acessibilidade, OsBotoesRapidosChegamAoLeitorComSeusNomes)
     // button and report a plain client area with no action.
     for (const char* botao : {"SpeedButton1", "SpeedButton2"})
         EXPECT_EQ(Objeto(janelaDe(*Form1->find(botao))).nome(), nomeEsperado("Form1", botao)) << botao;
+}
+
+// Each speed button tells its access key as its keyboard shortcut, and is
+// still read by its caption as it shows.
+TEST_F(Acessibilidade, OsBotoesRapidosDizemSuasTeclasDeAcesso)
+{
+    const struct {
+        const plat::Control* botao;
+        const wchar_t* nome;
+        const wchar_t* atalho;
+    } casos[] = {
+        {Form1->SpeedButton1, L"Ajuda", L"Alt+J"},
+        {Form1->SpeedButton2, L"Sobre...", L"Alt+S"},
+        {ui::criadaSePreciso(Form2).SpeedButton1, L"Cancela", L"Alt+C"},
+        {Form2->SpeedButton2, L"Aceita", L"Alt+A"},
+    };
+    for (const auto& c : casos) {
+        const Objeto o(janelaDe(*c.botao));
+        EXPECT_EQ(o.nome(), c.nome);
+        EXPECT_EQ(o.atalho(), c.atalho) << c.nome;
+    }
+    // A control with no access key reports none.
+    EXPECT_EQ(Objeto(janelaDe(*Form1->Edit1)).atalho(), L"");
 }
 
 TEST_F(Acessibilidade, AsLinhasDaAjudaSaoLidasDeCimaParaBaixo)

@@ -68,6 +68,10 @@ public:
         QAccessibleInterface* account = QAccessible::queryAccessibleInterface(plat::qt::widget(control));
         return account != nullptr ? account->text(QAccessible::Name).toStdString() : std::string("(none)");
     }
+    std::string shortcutHeard(const plat::Control& control) const override {
+        QAccessibleInterface* account = QAccessible::queryAccessibleInterface(plat::qt::widget(control));
+        return account != nullptr ? account->text(QAccessible::Accelerator).toStdString() : std::string("(none)");
+    }
     plat::Rect frame(const plat::Form& window) const override {
         return fromQt(plat::qt::widget(window)->frameGeometry());
     }

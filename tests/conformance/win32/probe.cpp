@@ -64,6 +64,25 @@ std::string accessibleNameOf(HWND hwnd, LONG child = CHILDID_SELF) {
     return heard;
 }
 
+// The element's keyboard shortcut as the accessibility API gives it.
+std::string accessibleShortcutOf(HWND hwnd, LONG child = CHILDID_SELF) {
+    IAccessible* object = nullptr;
+    if (FAILED(AccessibleObjectFromWindow(hwnd, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
+                                          reinterpret_cast<void**>(&object))))
+        return "(none)";
+    VARIANT which;
+    which.vt = VT_I4;
+    which.lVal = child;
+    BSTR shortcut = nullptr;
+    std::string heard;
+    if (object->get_accKeyboardShortcut(which, &shortcut) == S_OK && shortcut != nullptr) {
+        heard = plat::win32::narrow(std::wstring(shortcut, SysStringLen(shortcut)));
+        SysFreeString(shortcut);
+    }
+    object->Release();
+    return heard;
+}
+
 plat::Rect fromWin32(const RECT& r) { return {r.left, r.top, r.right - r.left, r.bottom - r.top}; }
 
 class Win32Probe : public conformance::Probe {
@@ -85,6 +104,10 @@ public:
     std::string nameHeard(const plat::Control& control) const override {
         const Element e = elementOf(control);
         return accessibleNameOf(e.hwnd, e.child);
+    }
+    std::string shortcutHeard(const plat::Control& control) const override {
+        const Element e = elementOf(control);
+        return accessibleShortcutOf(e.hwnd, e.child);
     }
     plat::Rect frame(const plat::Form& window) const override {
         RECT r{};
