@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -14,6 +15,7 @@
 #include <map>
 #include <utility>
 
+#include "platform/application.h"
 #include "platform/qt/accessibility.h"
 #include "platform/qt/style.h"
 #include "platform/qt/controls.h"
@@ -30,7 +32,13 @@ void showErrorBoxWithQt(const std::string& title, const std::string& text) {
         std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
         return;
     }
-    QMessageBox box(QMessageBox::Critical, toQt(title), toQt(text), QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Critical, toQt(title), QString(), QMessageBox::Ok);
+    // What the user typed is shown as typed, never read as markup.
+    box.setTextFormat(Qt::PlainText);
+    box.setText(toQt(errorBoxShownText(text)));
+    // A screen reader reads the whole message, however long: the text
+    // label's name stands in for the shortened face.
+    if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) label->setAccessibleName(toQt(text));
     box.setFont(programFont());
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
