@@ -21,7 +21,8 @@
 #
 #   colagem.sh PROGRAM DIR SCENARIO_RUNNER [BYTES ...]   (default 1048576)
 #
-# IDLE (default 5) sets the idle span. For the Windows program, PROGRAM is a
+# IDLE (default 5) sets the idle span; ESPERA_TECLA (default 600) how many
+# seconds to wait for the keystroke's box before printing "none". For the Windows program, PROGRAM is a
 # file named vatrel that runs vatrel.exe under Wine, as the Wine checks'
 # build writes one (build-windows/tests/windows/wine/vatrel), with
 # scripts/wine-sessao.sh sourced first.
@@ -78,19 +79,26 @@ for tamanho in "${tamanhos[@]}"; do
     espera_rapido 600 janela_fechada "$caixa" || aborta "$tamanho bytes: Enter did not close the box"
     fechar=$(decorrido "$inicio" "$(agora)")
 
+    # The caret at the end of the field, clicked first: under Wine the focus
+    # may not be back in the field when the box closes.
+    clica_em "$PRINCIPAL" Form1 Edit1
+    afasta_ponteiro
     xdotool key End
     antes=$(tiques "$PID_JANELA")
     inicio=$(agora)
     xdotool key 5
-    espera_rapido 600 caixa_aberta || aborta "$tamanho bytes: no error box after the keystroke"
-    teclar="$(decorrido "$inicio" "$(agora)") [$(segundos_de_cpu "$antes")]"
-    xdotool key Return
-    espera_rapido 600 janela_fechada "$caixa" || aborta "$tamanho bytes: Enter did not close the box"
+    if espera_rapido "${ESPERA_TECLA:-600}" caixa_aberta; then
+        teclar="$(decorrido "$inicio" "$(agora)") [$(segundos_de_cpu "$antes")]"
+        xdotool key Return
+        espera_rapido 600 janela_fechada "$caixa" || aborta "$tamanho bytes: Enter did not close the box"
+    else
+        teclar="none [$(segundos_de_cpu "$antes")]"
+    fi
 
-    # The program's answer to one more input (the field's text selected and
-    # read back) tells that it is idle before the span starts.
-    texto_do_campo >/dev/null || aborta "$tamanho bytes: the program did not answer"
-    xdotool key End
+    # The field keeps the focus with the long text in it while the program
+    # idles.
+    clica_em "$PRINCIPAL" Form1 Edit1
+    afasta_ponteiro
     antes=$(tiques "$PID_JANELA")
     inicio=$(agora)
     sleep "$OCIOSO"
