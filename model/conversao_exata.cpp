@@ -194,6 +194,100 @@ std::optional<Extended> arredondaParaExtended(u128 q, bool resto, long long dois
     return deBits(b);
 }
 
+
+// Digit strings shorter than this are converted exactly at once; a longer one
+// first by its leading digits of this many (a few more than the 20 decimal
+// digits of the extended significand, so that a tie is rare), the rest
+// counting only as non-zero.
+constexpr std::size_t kDigitosDoAtalho = 40;
+
+// The integer and decimal digits of a number, read as one string of digits
+// without joining them (a pasted text may hold millions).
+struct Algarismos {
+    std::string_view a, b;
+
+    std::size_t tamanho() const { return a.size() + b.size(); }
+    std::size_t primeiroNaoZero() const
+    {
+        const std::size_t i = a.find_first_not_of('0');
+        if (i != std::string_view::npos) return i;
+        const std::size_t j = b.find_first_not_of('0');
+        return j == std::string_view::npos ? j : a.size() + j;
+    }
+    std::size_t ultimoNaoZero() const
+    {
+        const std::size_t j = b.find_last_not_of('0');
+        if (j != std::string_view::npos) return a.size() + j;
+        return a.find_last_not_of('0');
+    }
+    // At most n digits from position de.
+    std::string copia(std::size_t de, std::size_t n) const
+    {
+        std::string s;
+        if (de < a.size()) s.assign(a.substr(de, n));
+        if (s.size() < n) s.append(b.substr(de + s.size() - a.size(), n - s.size()));
+        return s;
+    }
+};
+
+// digitos x 10^expoente10 as the quotient a / b times 2^dois, before scaling.
+struct Razao {
+    Natural a, b;
+    long long dois = 0;
+};
+
+Razao razaoDe(std::string_view digitos, long long expoente10)
+{
+    Razao r{deDecimal(digitos), Natural(1), expoente10};
+    if (expoente10 >= 0) multiplicaPotencia5(r.a, expoente10);
+    else multiplicaPotencia5(r.b, -expoente10);
+    return r;
+}
+
+// floor(a / b x 2^escala) for the ratio, the remainder left in r.a.
+u128 quocienteEscalado(Razao& r, long long escala)
+{
+    if (escala >= 0) deslocaEsquerda(r.a, escala);
+    else deslocaEsquerda(r.b, -escala);
+    return divideCurto(r.a, r.b);
+}
+
+// Shifts that give the ratio's quotient 67 or 68 bits.
+long long escalaDe(const Razao& r) { return 67 - (bits(r.a) - bits(r.b)); }
+
+// The exact value of digitos x 10^expoente10 (no leading or trailing zeros
+// needed), rounded to extended.
+std::optional<Extended> deDecimalExato(std::string_view digitos, long long expoente10)
+{
+    Razao r = razaoDe(digitos, expoente10);
+    const long long escala = escalaDe(r);
+    const u128 q = quocienteEscalado(r, escala);
+    return arredondaParaExtended(q, !r.a.zero(), r.dois - escala);
+}
+
+// The decimal digits plus one unit in their last place.
+std::string maisUm(std::string d)
+{
+    std::size_t i = d.size();
+    while (i > 0 && d[i - 1] == '9') d[--i] = '0';
+    if (i == 0) return "1" + d;
+    ++d[i - 1];
+    return d;
+}
+
+// The rounding of any value strictly between cabeca x 10^e and
+// (cabeca + 1) x 10^e, when the two ends share the quotient that rounding
+// reads; nothing when they do not.
+std::optional<std::optional<Extended>> deDecimalEntre(const std::string& cabeca, long long e)
+{
+    Razao baixo = razaoDe(cabeca, e);
+    Razao alto = razaoDe(maisUm(cabeca), e);
+    const long long escala = escalaDe(baixo);
+    const u128 q = quocienteEscalado(baixo, escala);
+    if (quocienteEscalado(alto, escala) != q) return std::nullopt;
+    // Above the lower end, so a fraction is left over: the sticky bit.
+    return arredondaParaExtended(q, true, baixo.dois - escala);
+}
 }  // namespace
 
 BitsExtended bitsDe(Extended x)
@@ -222,38 +316,40 @@ Extended deBits(const BitsExtended& b)
 
 std::optional<Extended> extendedDeDecimal(std::string_view digitos, long long expoente10)
 {
+    return extendedDeDecimal(digitos, {}, expoente10);
+}
+
+std::optional<Extended> extendedDeDecimal(std::string_view inteiros, std::string_view decimais, long long expoente10)
+{
+    const Algarismos todos{inteiros, decimais};
     // Leading zeros carry nothing; trailing zeros move into the exponent.
-    const auto primeiro = digitos.find_first_not_of('0');
+    const std::size_t primeiro = todos.primeiroNaoZero();
     if (primeiro == std::string_view::npos) return Extended(0);
-    const auto ultimo = digitos.find_last_not_of('0');
-    std::string_view d = digitos.substr(primeiro, ultimo - primeiro + 1);
-    expoente10 += static_cast<long long>(digitos.size() - 1 - ultimo);
+    const std::size_t ultimo = todos.ultimoNaoZero();
+    expoente10 += static_cast<long long>(todos.tamanho() - 1 - ultimo);
+    const auto n = static_cast<long long>(ultimo - primeiro + 1);
 
     // 10^(n - 1 + expoente10) <= value < 10^(n + expoente10).
-    const auto n = static_cast<long long>(d.size());
     if (n - 1 + expoente10 >= 4933) return std::nullopt;  // the largest extended is about 1.19e4932
     if (n + expoente10 <= -4951) return Extended(0);      // half the smallest subnormal is about 1.82e-4951
 
-    std::string curto;
-    if (d.size() > kDigitosQueDecidem) {
-        curto.assign(d.substr(0, kDigitosQueDecidem));
-        curto += '1';
-        expoente10 += n - static_cast<long long>(curto.size());
-        d = curto;
-    }
+    if (n <= static_cast<long long>(kDigitosDoAtalho)) return deDecimalExato(todos.copia(primeiro, static_cast<std::size_t>(n)), expoente10);
 
-    // value = a / b x 2^dois, scaled so that the quotient has 67 or 68 bits.
-    Natural a = deDecimal(d);
-    Natural b(1);
-    if (expoente10 >= 0) multiplicaPotencia5(a, expoente10);
-    else multiplicaPotencia5(b, -expoente10);
-    long long dois = expoente10;
-    const long long escala = 67 - (bits(a) - bits(b));
-    if (escala >= 0) deslocaEsquerda(a, escala);
-    else deslocaEsquerda(b, -escala);
-    dois -= escala;
-    const u128 q = divideCurto(a, b);
-    return arredondaParaExtended(q, !a.zero(), dois);
+    // The value lies strictly between the first digits followed by zeros and
+    // the same digits plus one unit in their last place, since a digit after
+    // them is not zero. Where both ends fall alike, the rest only tells that
+    // the value lies above the first end.
+    const std::string cabeca = todos.copia(primeiro, kDigitosDoAtalho);
+    const long long expoenteDaCabeca = expoente10 + n - static_cast<long long>(kDigitosDoAtalho);
+    if (const auto valor = deDecimalEntre(cabeca, expoenteDaCabeca)) return *valor;
+
+    // Close to a midpoint: as many digits as any midpoint has decide, and a
+    // non-zero one stands for the rest.
+    if (n <= static_cast<long long>(kDigitosQueDecidem))
+        return deDecimalExato(todos.copia(primeiro, static_cast<std::size_t>(n)), expoente10);
+    std::string curto = todos.copia(primeiro, kDigitosQueDecidem);
+    curto += '1';
+    return deDecimalExato(curto, expoente10 + n - static_cast<long long>(curto.size()));
 }
 
 Expansao18 expansao18(Extended magnitude)

@@ -20,6 +20,12 @@ namespace model {
 // digitos holds decimal digits only (leading zeros allowed; none or only
 // zeros give zero).
 std::optional<Extended> extendedDeDecimal(std::string_view digitos, long long expoente10);
+// The same for the digits of inteiros followed by those of decimais, as a
+// number's text holds them on both sides of its separator. Time linear in
+// their length with a small constant: only the first few dozen significant
+// digits are converted, unless the value lies so close to a midpoint
+// between two extended numbers that more of them decide its rounding.
+std::optional<Extended> extendedDeDecimal(std::string_view inteiros, std::string_view decimais, long long expoente10);
 
 // A positive finite magnitude as 18 significant decimal digits d1..d18
 // (d1 not zero), correctly rounded (ties to even), and the exponent E such

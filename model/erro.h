@@ -4,6 +4,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace model {
 
@@ -12,7 +13,7 @@ namespace model {
 // message, in the error box by whoever dispatched the event.
 class Erro : public std::runtime_error {
 public:
-    explicit Erro(const std::string& mensagem) : std::runtime_error(mensagem), mensagem_(mensagem) {}
+    explicit Erro(std::string mensagem) : std::runtime_error(mensagem), mensagem_(std::move(mensagem)) {}
     // The whole message; what() stops at a NUL that a refused text may hold.
     std::string mensagem() const { return mensagem_; }
 

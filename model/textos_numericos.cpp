@@ -85,14 +85,27 @@ std::string formaFixa(const Expansao18& x, bool negativo, int D)
     return s;
 }
 
+// The text between apostrophes, then the rest: built in one piece, since
+// the text may be a pasted page.
+std::string citado(std::string_view text, std::string_view depois)
+{
+    std::string s;
+    s.reserve(text.size() + depois.size() + 2);
+    s += '\'';
+    s += text;
+    s += '\'';
+    s += depois;
+    return s;
+}
+
 [[noreturn]] void recusaReal(std::string_view text)
 {
-    throw Erro("'" + std::string(text) + "' is not a valid floating point value");
+    throw Erro(citado(text, " is not a valid floating point value"));
 }
 
 [[noreturn]] void recusaInteiro(std::string_view text)
 {
-    throw Erro("'" + std::string(text) + "' is not a valid integer value");
+    throw Erro(citado(text, " is not a valid integer value"));
 }
 
 int valorHex(char c)
@@ -153,14 +166,19 @@ Extended parseReal(std::string_view text)
     bool negativo = false;
     if (i < n && (text[i] == '+' || text[i] == '-')) negativo = text[i++] == '-';
 
-    std::string digitos;
-    long long decimais = 0;
-    bool leuAlgo = false;
-    for (; i < n && ehDigito(text[i]); ++i, leuAlgo = true) digitos += text[i];
+    // The digits are looked at where they lie, never copied: a pasted text
+    // may hold millions of them.
+    const std::size_t inicioInteiros = i;
+    for (; i < n && ehDigito(text[i]); ++i) {}
+    const std::string_view inteiros = text.substr(inicioInteiros, i - inicioInteiros);
+    std::string_view decimais;
+    bool leuAlgo = !inteiros.empty();
     if (text.substr(i).starts_with(sep)) {
         i += sep.size();
         leuAlgo = true;
-        for (; i < n && ehDigito(text[i]); ++i, ++decimais) digitos += text[i];
+        const std::size_t inicioDecimais = i;
+        for (; i < n && ehDigito(text[i]); ++i) {}
+        decimais = text.substr(inicioDecimais, i - inicioDecimais);
     }
     if (!leuAlgo) recusaReal(text);
 
@@ -179,7 +197,7 @@ Extended parseReal(std::string_view text)
     // The digits as one integer times ten to (exponent - decimals), rounded
     // to extended in integer arithmetic: no C library conversion, whose
     // exponent range and locale differ between platforms.
-    const auto valor = extendedDeDecimal(digitos, expoente - decimais);
+    const auto valor = extendedDeDecimal(inteiros, decimais, expoente - static_cast<long long>(decimais.size()));
     if (!valor) recusaReal(text);
     return negativo ? -*valor : *valor;
 }

@@ -1,6 +1,7 @@
 #include "platform/application.h"
 
 #include <exception>
+#include <string_view>
 #include <utility>
 
 #include "platform/back_end.h"
@@ -75,6 +76,55 @@ std::string errorBoxText(const std::string& message) {
     if (!message.empty() && static_cast<unsigned char>(message.back()) > static_cast<unsigned char>('.'))
         return message + ".";
     return message;
+}
+
+namespace {
+
+bool isContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+// The byte where the character that follows `count` characters from `from`
+// starts (or the end); a UTF-8 sequence is never split.
+std::size_t advanceCharacters(std::string_view text, std::size_t from, std::size_t count) {
+    std::size_t i = from;
+    for (; count > 0 && i < text.size(); --count)
+        do ++i;
+        while (i < text.size() && isContinuationByte(text[i]));
+    return i;
+}
+
+// The byte where the last `count` characters of text start.
+std::size_t lastCharacters(std::string_view text, std::size_t count) {
+    std::size_t i = text.size();
+    for (; count > 0 && i > 0; --count)
+        do --i;
+        while (i > 0 && isContinuationByte(text[i]));
+    return i;
+}
+
+std::size_t characterCount(std::string_view text) {
+    std::size_t n = 0;
+    for (const char c : text) n += !isContinuationByte(c);
+    return n;
+}
+
+}  // namespace
+
+std::string errorBoxShownText(const std::string& text) {
+    const std::size_t open = text.find('\'');
+    const std::size_t close = text.rfind('\'');
+    if (open == std::string::npos || close == open) return text;
+    const std::string_view quoted = std::string_view(text).substr(open + 1, close - open - 1);
+    if (quoted.size() <= kShownQuoteCharacters || characterCount(quoted) <= kShownQuoteCharacters) return text;
+
+    constexpr std::string_view kEllipsis = "\u2026";
+    constexpr std::size_t kHead = kShownQuoteCharacters / 2;
+    constexpr std::size_t kTail = kShownQuoteCharacters - kHead - 1;
+    std::string shown = text.substr(0, open + 1);
+    shown += quoted.substr(0, advanceCharacters(quoted, 0, kHead));
+    shown += kEllipsis;
+    shown += quoted.substr(lastCharacters(quoted, kTail));
+    shown += std::string_view(text).substr(close);
+    return shown;
 }
 
 namespace {

@@ -54,6 +54,16 @@ std::string titleFromProgramPath(std::string_view path);
 // The error box text: message plus "." when its last character sorts after ".".
 std::string errorBoxText(const std::string& message);
 
+// How many characters of a quoted text the error box shows at most.
+inline constexpr std::size_t kShownQuoteCharacters = 200;
+// What the error box shows of its text: the quoted part (between the first
+// and the last apostrophe, where a message quotes what the user typed), when
+// longer than kShownQuoteCharacters, cut in the middle, "…" standing for what
+// is left out. A pasted page of text would otherwise make the box taller than
+// the screen and slow to lay out. Only the box's face is cut: the box's
+// accessible text, and whatever else reads the message, keep it whole.
+std::string errorBoxShownText(const std::string& text);
+
 // Runs an event handler the way the platform dispatches events: an error that
 // leaves it is caught here and shown in the error box, and the caller goes on.
 // No exception ever leaves this function.

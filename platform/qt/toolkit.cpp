@@ -6,6 +6,7 @@
 #include <QDesktopServices>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -17,6 +18,7 @@
 #include <map>
 #include <utility>
 
+#include "platform/application.h"
 #include "platform/qt/accessibility.h"
 #include "platform/qt/style.h"
 #include "platform/qt/controls.h"
@@ -52,7 +54,13 @@ void showErrorBoxWithQt(const std::string& title, const std::string& text) {
         std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
         return;
     }
-    QMessageBox box(QMessageBox::Critical, toQt(title), toQt(text), QMessageBox::Ok, errorBoxOwner());
+    QMessageBox box(QMessageBox::Critical, toQt(title), QString(), QMessageBox::Ok, errorBoxOwner());
+    // What the user typed is shown as typed, never read as markup.
+    box.setTextFormat(Qt::PlainText);
+    box.setText(toQt(errorBoxShownText(text)));
+    // A screen reader reads the whole message, however long: the text
+    // label's name stands in for the shortened face.
+    if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) label->setAccessibleName(toQt(text));
     box.setFont(programFont());
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();

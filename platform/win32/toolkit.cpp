@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <tuple>
 
+#include "platform/application.h"
 #include "platform/back_end.h"
 #include "platform/win32/accessibility.h"
 #include "platform/win32/internal.h"
@@ -115,7 +116,7 @@ void showErrorBox(const std::string& title, const std::string& text)
             waiting.push_back(w);
         }
     }
-    MessageBoxW(owner, wide(text).c_str(), wide(title).c_str(), MB_OK | MB_ICONSTOP | MB_APPLMODAL);
+    MessageBoxW(owner, wide(errorBoxShownText(text)).c_str(), wide(title).c_str(), MB_OK | MB_ICONSTOP | MB_APPLMODAL);
     for (const HWND w : waiting) EnableWindow(w, TRUE);
 }
 

@@ -4,6 +4,7 @@
     imagem.py verifica GRAB LAYOUT [ESCALA]
                                        checks read from standard input
     imagem.py botao GRAB               where to click an error box's button
+    imagem.py botao_embaixo GRAB       the same, below a message of many lines
 
 GRAB is a grab of a window's client area; LAYOUT is that window's layout as
 sessao.sh writes it ("NAME LEFT TOP WIDTH HEIGHT" a line, in the client
@@ -338,6 +339,38 @@ def botao(grab):
     return 0
 
 
+def botao_embaixo(grab):
+    """The centre and size of the lowest thing that stands out of an error
+    box's background (its most frequent colour): the rows from the lowest one
+    that holds such a pixel up to the first row of background only. Below a
+    message of many lines, which may reach the box's right edge, that thing
+    is the button row. Prints X Y WIDTH HEIGHT."""
+    imagem = Imagem(grab)
+    fundo = Counter(imagem.cor(x, y) for y in range(imagem.altura) for x in range(imagem.largura)).most_common(1)[0][0]
+    limite = (0.06 * 255) ** 2 * 3
+
+    def fora(y):
+        return [x for x in range(imagem.largura)
+                if sum((a - b) ** 2 for a, b in zip(imagem.cor(x, y), fundo)) > limite]
+
+    y = imagem.altura - 1
+    while y >= 0 and not fora(y):
+        y -= 1
+    if y < 0:
+        print("nothing stands out of the box's background", file=sys.stderr)
+        return 1
+    base, xs = y, []
+    while y >= 0 and (linha := fora(y)):
+        xs += linha
+        y -= 1
+    largura, altura = max(xs) - min(xs) + 1, base - y
+    if largura <= 10 or altura <= 5:
+        print(f"the lowest thing is {largura} x {altura} pixels: no button", file=sys.stderr)
+        return 1
+    print((min(xs) + max(xs)) // 2, (y + 1 + base) // 2, largura, altura)
+    return 0
+
+
 def main(argumentos):
     try:
         if argumentos[:1] == ["verifica"] and len(argumentos) in (3, 4):
@@ -345,6 +378,8 @@ def main(argumentos):
             return verifica(argumentos[1], argumentos[2], sys.stdin, escala)
         if argumentos[:1] == ["botao"] and len(argumentos) == 2:
             return botao(argumentos[1])
+        if argumentos[:1] == ["botao_embaixo"] and len(argumentos) == 2:
+            return botao_embaixo(argumentos[1])
         print(__doc__, file=sys.stderr)
         return 2
     except (Erro, OSError, ValueError) as e:

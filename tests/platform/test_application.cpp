@@ -3,12 +3,15 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
+#include <QScreen>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
 #include <exception>
 #include <memory>
 #include <optional>
+#include <string>
 #include <stdexcept>
 
 #include "model/erro.h"
@@ -187,6 +190,36 @@ TEST(DefaultErrorBox, ModalStopIconOneOkButtonTitledWithTheApplication) {
     EXPECT_EQ(icon, QMessageBox::Critical);
     EXPECT_EQ(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     EXPECT_EQ(modality, Qt::ApplicationModal);
+}
+
+// A pasted page of text: the box shows its quote cut in the middle, as plain
+// text, fits on the screen with its button, and its text label still names
+// the whole message for a screen reader.
+TEST(DefaultErrorBox, ALongQuoteIsCutOnTheBoxAndWholeForAScreenReader) {
+    const std::string quote = std::string(300000, '7') + "<b>8</b>";
+    const std::string message = "'" + quote + "' is not a valid floating point value.";
+    QString text, accessibleName;
+    Qt::TextFormat format = Qt::AutoText;
+    QRect frame, button, screen;
+    auto look = std::make_unique<ErrorBoxCloser>([&](QMessageBox& box) {
+        text = box.text();
+        format = box.textFormat();
+        if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+            accessibleName = label->accessibleName();
+        frame = box.frameGeometry();
+        QAbstractButton* ok = box.button(QMessageBox::Ok);
+        button = QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size());
+        screen = box.screen()->geometry();
+    });
+    plat::qt::services().showErrorBox("vatrel", message);
+    look.reset();
+
+    EXPECT_EQ(text.toStdString(), "'" + std::string(100, '7') + "\u2026" + std::string(91, '7') + "<b>8</b>" +
+                                      "' is not a valid floating point value.");
+    EXPECT_EQ(format, Qt::PlainText);
+    EXPECT_EQ(accessibleName.toStdString(), message);
+    EXPECT_TRUE(screen.contains(frame)) << frame.width() << "x" << frame.height();
+    EXPECT_TRUE(screen.contains(button));
 }
 
 }  // namespace

@@ -61,6 +61,12 @@ def bits_extended(valor):
     if valor == 0:
         return (0, 0)
     e = valor.numerator.bit_length() - valor.denominator.bit_length()  # 2^e <= valor < 2^(e + 1), after:
+    # Far out of range either way, decided before any division of numbers
+    # with millions of digits.
+    if e > CAMPO_INFINITO - VIES + 1:
+        return None
+    if e < PESO_ULTIMO_BIT_SUBNORMAL - 2:
+        return (0, 0)
     if Fraction(2) ** e > valor:
         e -= 1
     elif Fraction(2) ** (e + 1) <= valor:
@@ -190,6 +196,30 @@ def main():
         textos.append(com_virgula(*decimal_exato(valor)))
     d, p = decimal_exato(menor / 2)
     textos.append(com_virgula(d + "1", p - 1))  # just above half the smallest subnormal
+
+    # Pasted pages: a midpoint whose tie is broken, or not, by a digit a
+    # hundred thousand places on; a value close to a midpoint that only its
+    # first few dozen digits and the fact that a later one is not zero
+    # decide; and a million digits whose count alone puts them out of range.
+    for _ in range(6):
+        q = rng.randint(-80, 40)
+        meio = Fraction(2 * rng.randint(2**63, 2**64 - 1) + 1) * Fraction(2) ** (q - 1)
+        d, p = decimal_exato(meio)
+        n = p + len(d) - 1
+        textos.append(Texto(d[0] + "," + d[1:], "1E" + str(n), 100000))  # just above the tie
+        textos.append(Texto(d[0] + "," + d[1:], "E" + str(n), 100000))  # the tie, zeros after
+        textos.append(Texto(d[0] + "," + d[1:45], "7E" + str(n), 100000))  # its first 44 digits, a far 7
+    for _ in range(6):
+        textos.append(Texto(digitos(rng, 40, True) + ",", digitos(rng, 3, True), 100000))
+        textos.append(Texto("0," + digitos(rng, 41, True), digitos(rng, 2, True) + "E" + str(rng.randint(-499, 499)),
+                            100000))
+    textos += [
+        Texto("1", "", 1000000),               # 1E1000000: refused
+        Texto("9", ",5E-499", 1000000),        # still far beyond the range: refused
+        Texto("0,", "1", 1000000),             # 1E-1000001: zero
+        Texto("-0,", "5E499", 1000000),        # -5E-999501: zero
+        Texto("", "7,25", 1000000),            # 7,25 after a million zeros
+    ]
 
     escreve(textos)
 
