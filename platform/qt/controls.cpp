@@ -374,18 +374,19 @@ StaticTextWidget::StaticTextWidget(StaticText& owner, QWidget* parent, const std
     setFocusPolicy(Qt::NoFocus);
     setContentsMargins(0, kStaticTextTopMargin, 0, 0);
     setUpCaption(*this, caption);
-    adjustSize();
+    resize(captionSize(*this));
 }
 
 void StaticTextWidget::setGeometry(const Rect& r) {
     QWidget::setGeometry(r.left, r.top, r.width, r.height);
-    const int natural = sizeHint().width();
-    if (natural > r.width && natural > 0) {
+    int width = captionSize(*this).width();
+    if (width > r.width && width > 0) {
         QFont f = font();
-        f.setLetterSpacing(QFont::PercentageSpacing, std::max(94.0, 100.0 * r.width / natural));
+        f.setLetterSpacing(QFont::PercentageSpacing, std::max(94.0, 100.0 * r.width / width));
         setFont(f);
+        width = captionSize(*this).width();
     }
-    resize(sizeHint().width(), r.height);
+    resize(width, r.height);
 }
 
 QAccessibleInterface* StaticTextWidget::account() { return accountOf(*this); }
