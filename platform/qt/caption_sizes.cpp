@@ -50,8 +50,11 @@ QCache<CaptionKey, QSize>& sizes() {
 }  // namespace
 
 QSize captionSize(QLabel& label) {
+    // A label that never had a text measures as one that shows none, which
+    // sizeHint knows.
     const bool plain = label.textFormat() == Qt::PlainText && !label.wordWrap() && label.indent() < 0 &&
-                       label.frameWidth() == 0 && label.minimumWidth() == 0 && label.buddy() == nullptr;
+                       label.frameWidth() == 0 && label.minimumWidth() == 0 && label.buddy() == nullptr &&
+                       !label.text().isEmpty();
     if (!plain) return label.sizeHint();
     // What sizeHint measures, in the font the label has once polished.
     label.ensurePolished();
@@ -59,7 +62,9 @@ QSize captionSize(QLabel& label) {
     const QSize around(margins.left() + margins.right() + 2 * label.margin(),
                        margins.top() + margins.bottom() + 2 * label.margin());
     const Qt::LayoutDirection direction = label.text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
-    const int flags = int(QStyle::visualAlignment(direction, label.alignment()) & ~(Qt::AlignVCenter | Qt::AlignHCenter));
+    // A label expands its tabs.
+    const int flags = int(QStyle::visualAlignment(direction, label.alignment()) & ~(Qt::AlignVCenter | Qt::AlignHCenter)) |
+                      Qt::TextExpandTabs;
     const QRect text = label.fontMetrics().boundingRect(0, 0, 2000 - around.width(), 2000, flags, label.text());
     return (text.size() + around).expandedTo(label.minimumSize());
 }
