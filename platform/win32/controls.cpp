@@ -557,6 +557,7 @@ struct Gathered {
     int answers = 0;  // answers under way, one inside another
     // The rectangles to redraw on each window, windows in the order met.
     std::vector<std::pair<HWND, std::vector<RECT>>> windows;
+    bool drawingPosted = false;
 };
 
 Gathered& gathered()
@@ -593,7 +594,17 @@ GatheredRedraws::GatheredRedraws() { ++gathered().answers; }
 
 GatheredRedraws::~GatheredRedraws()
 {
-    if (--gathered().answers == 0) drawGathered();
+    Gathered& g = gathered();
+    if (--g.answers > 0 || g.windows.empty() || g.drawingPosted) return;
+    // Drawn once the action's own message is over, as a paint would be:
+    // the keys typed meanwhile are answered first, and their captions
+    // drawn with these.
+    try {
+        toolkit().post(drawGathered);
+        g.drawingPosted = true;
+    } catch (...) {
+        drawGathered();
+    }
 }
 
 void redrawDrawn(HWND on, const RECT& r)
@@ -615,6 +626,7 @@ void drawGathered()
 {
     // Taken out first: drawing sends messages, and a window procedure run
     // meanwhile must find the list as it is, not half done.
+    gathered().drawingPosted = false;
     const auto windows = std::exchange(gathered().windows, {});
     for (const auto& [on, rects] : windows) redrawGathered(on, rects);
 }

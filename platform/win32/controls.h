@@ -291,11 +291,11 @@ private:
 
 // While the program answers one of the user's actions, the captions drawn
 // on a window that change are gathered, and each window draws them again
-// once, at once, when the outermost answer is over, as the system's caption
-// control draws itself when its text is set: a keystroke rewrites a dozen
-// results on a few windows, and each invalidation, and each paint message
-// after it, costs calls on the system. Out of any answer, a change
-// invalidates the rectangles for the next paint.
+// once, on its own device context, right after the answer (a job posted
+// when the outermost answer is over): a keystroke rewrites a dozen results
+// on a few windows, and each invalidation, and each paint message after
+// it, costs calls on the system. Out of any answer, a change invalidates
+// the rectangles for the next paint.
 class GatheredRedraws {
 public:
     GatheredRedraws();

@@ -1,7 +1,7 @@
 // What a keystroke draws on the Windows main window: the results it changes
-// are drawn at once, on the windows they lie on, leaving nothing for a
-// later paint; and what is drawn is what a whole repaint of those windows
-// draws.
+// are drawn right after it, on the windows they lie on, with nothing left
+// for the system to paint; and what is drawn is what a whole repaint of
+// those windows draws.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -56,6 +56,18 @@ std::vector<std::uint32_t> pixels(HWND janela)
     return p;
 }
 
+// Runs every message waiting but the system's paints: what the program
+// does after the keystroke, before a paint could draw anything.
+void despachaSemPintar()
+{
+    MSG m;
+    while (PeekMessageW(&m, nullptr, 0, WM_PAINT - 1, PM_REMOVE) ||
+           PeekMessageW(&m, nullptr, WM_PAINT + 1, 0xFFFF, PM_REMOVE)) {
+        TranslateMessage(&m);
+        DispatchMessageW(&m);
+    }
+}
+
 class Pintura : public testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -83,6 +95,7 @@ TEST_F(Pintura, UmaTeclaDesenhaOsResultadosSemDeixarNadaParaUmaPinturaPosterior)
     // 146 MHz becomes 14 MHz: the wavelengths and losses change.
     entrada().pressKey(*Form1->Edit1, plat::Key::Backspace);
     ASSERT_NE(Form1->Label9->caption(), antes);
+    despachaSemPintar();
     for (const HWND janela : janelasDosResultados())
         EXPECT_FALSE(GetUpdateRect(janela, nullptr, FALSE)) << "a window of results still has something to paint";
 }
@@ -90,6 +103,7 @@ TEST_F(Pintura, UmaTeclaDesenhaOsResultadosSemDeixarNadaParaUmaPinturaPosterior)
 TEST_F(Pintura, OQueUmaTeclaDesenhaEOQueUmaPinturaInteiraDesenharia)
 {
     entrada().pressKey(*Form1->Edit1, plat::Key::Backspace);
+    entrada().processEvents();
     for (const HWND janela : janelasDosResultados()) {
         const std::vector<std::uint32_t> desenhado = pixels(janela);
         RedrawWindow(janela, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
