@@ -374,7 +374,8 @@ StaticTextWidget::StaticTextWidget(StaticText& owner, QWidget* parent, const std
     setFocusPolicy(Qt::NoFocus);
     setContentsMargins(0, kStaticTextTopMargin, 0, 0);
     setUpCaption(*this, caption);
-    resize(captionSize(*this));
+    // Its size comes with its place (setGeometry), which a static text
+    // always gets before it shows.
 }
 
 void StaticTextWidget::setGeometry(const Rect& r) {
