@@ -5,8 +5,11 @@
 #include <QGuiApplication>
 #include <QHashFunctions>
 #include <QLabel>
+#include <QMargins>
+#include <QRect>
 #include <QSize>
 #include <QString>
+#include <QStyle>
 
 namespace plat::qt {
 
@@ -46,6 +49,26 @@ QCache<CaptionKey, QSize>& sizes() {
 
 }  // namespace
 
+QSize captionSize(QLabel& label) {
+    // A label that never had a text measures as one that shows none, which
+    // sizeHint knows.
+    const bool plain = label.textFormat() == Qt::PlainText && !label.wordWrap() && label.indent() < 0 &&
+                       label.frameWidth() == 0 && label.minimumWidth() == 0 && label.buddy() == nullptr &&
+                       !label.text().isEmpty();
+    if (!plain) return label.sizeHint();
+    // What sizeHint measures, in the font the label has once polished.
+    label.ensurePolished();
+    const QMargins margins = label.contentsMargins();
+    const QSize around(margins.left() + margins.right() + 2 * label.margin(),
+                       margins.top() + margins.bottom() + 2 * label.margin());
+    const Qt::LayoutDirection direction = label.text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+    // A label expands its tabs.
+    const int flags = int(QStyle::visualAlignment(direction, label.alignment()) & ~(Qt::AlignVCenter | Qt::AlignHCenter)) |
+                      Qt::TextExpandTabs;
+    const QRect text = label.fontMetrics().boundingRect(0, 0, 2000 - around.width(), 2000, flags, label.text());
+    return (text.size() + around).expandedTo(label.minimumSize());
+}
+
 void fitToCaption(QLabel& label) {
     CaptionKey key{label.text(), label.font(), label.devicePixelRatioF(), label.logicalDpiY()};
     QCache<CaptionKey, QSize>& known = sizes();
@@ -53,8 +76,9 @@ void fitToCaption(QLabel& label) {
         label.resize(*size);
         return;
     }
-    label.adjustSize();
-    known.insert(std::move(key), new QSize(label.size()));
+    const QSize size = captionSize(label);
+    label.resize(size);
+    known.insert(std::move(key), new QSize(size));
 }
 
 void forgetCaptionSizes() { sizes().clear(); }

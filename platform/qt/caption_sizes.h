@@ -6,12 +6,18 @@
 // keep coming back to the texts they showed a moment before.
 
 class QLabel;
+class QSize;
 
 namespace plat::qt {
 
 // How many texts are remembered; the least recently used goes first. A
 // session shows a few hundred distinct results at most.
 inline constexpr int kCaptionSizesKept = 512;
+
+// The size Qt's sizeHint gives a label set up for a caption (plain text,
+// no wrap, no frame or indent), laid out once: sizeHint lays the text out
+// three times, for its minimum size too.
+QSize captionSize(QLabel& label);
 
 // Resizes the label, from its left top corner, to the size adjustSize would
 // give it for its caption, measuring only a text not met before in its font

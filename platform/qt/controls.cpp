@@ -464,18 +464,20 @@ StaticTextWidget::StaticTextWidget(StaticText& owner, QWidget* parent, const std
     : Widget(parent), owner_(owner) {
     setFocusPolicy(Qt::NoFocus);
     setUpCaption(*this, caption);
-    adjustSize();
+    // Its size comes with its place (setGeometry), which a static text
+    // always gets before it shows.
 }
 
 void StaticTextWidget::setGeometry(const Rect& r) {
     QWidget::setGeometry(r.left, r.top, r.width, r.height);
-    const int natural = sizeHint().width();
-    if (natural > r.width && natural > 0) {
+    int width = captionSize(*this).width();
+    if (width > r.width && width > 0) {
         QFont f = font();
-        f.setLetterSpacing(QFont::PercentageSpacing, std::max(94.0, 100.0 * r.width / natural));
+        f.setLetterSpacing(QFont::PercentageSpacing, std::max(94.0, 100.0 * r.width / width));
         setFont(f);
+        width = captionSize(*this).width();
     }
-    resize(sizeHint().width(), r.height);
+    resize(width, r.height);
 }
 
 QAccessibleInterface* StaticTextWidget::account() { return accountOf(*this); }

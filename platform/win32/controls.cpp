@@ -5,8 +5,10 @@
 #include <vssym32.h>
 
 #include <algorithm>
+#include <span>
 #include <stdexcept>
 #include <unordered_map>
+#include <utility>
 
 #include "platform/bevel.h"
 #include "platform/win32/accessibility.h"
@@ -368,13 +370,17 @@ template <typename Peer>
 std::optional<LRESULT> Container<Peer>::handle(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
-    case WM_COMMAND:
+    case WM_COMMAND: {
         if (lParam == 0) return std::nullopt;  // a menu or an accelerator
+        // The user's action is answered here: the captions it changes are
+        // redrawn together when the answer is over.
+        const GatheredRedraws oneAnswer;
         if (Node* child = Node::of(reinterpret_cast<HWND>(lParam)))
             child->notified(HIWORD(wParam));
         else
             this->itemNotified(reinterpret_cast<HWND>(lParam), HIWORD(wParam));
         return 0;
+    }
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORBTN: {
         auto* dc = reinterpret_cast<HDC>(wParam);
@@ -382,16 +388,17 @@ std::optional<LRESULT> Container<Peer>::handle(UINT message, WPARAM wParam, LPAR
         // The radio items: the group's captions on the group's background.
         return drawnOn(this->background(), dc, this->captionColour());
     }
-    case WM_ERASEBKGND:
-    case WM_PRINTCLIENT: {
+    case WM_ERASEBKGND: {
         auto* dc = reinterpret_cast<HDC>(wParam);
         RECT r;
         GetClientRect(this->hwnd(), &r);
         FillRect(dc, &r, this->background());
-        if (message == WM_PRINTCLIENT) {
-            paint(dc);
-            this->drawChildren(dc, r);
-        }
+        return 1;
+    }
+    case WM_PRINTCLIENT: {
+        RECT r;
+        GetClientRect(this->hwnd(), &r);
+        drawAll(reinterpret_cast<HDC>(wParam), r);
         return 1;
     }
     case WM_PAINT: {
@@ -420,6 +427,32 @@ std::optional<LRESULT> Container<Peer>::handle(UINT message, WPARAM wParam, LPAR
 template <typename Peer>
 void Container<Peer>::paint(HDC)
 {
+}
+
+template <typename Peer>
+void Container<Peer>::drawAll(HDC dc, const RECT& box)
+{
+    RECT client;
+    GetClientRect(this->hwnd(), &client);
+    FillRect(dc, &client, this->background());
+    paint(dc);
+    this->drawChildren(dc, box);
+}
+
+template <typename Peer>
+bool Container<Peer>::redrawNow(HRGN area)
+{
+    // On the window's own device context, clipped as its paint's would be
+    // (its children and, where its style says, its siblings left out) and
+    // to area: the same pixels its next paint of area would give.
+    HDC dc = GetDC(this->hwnd());
+    if (dc == nullptr) return false;
+    SelectClipRgn(dc, area);
+    RECT box;
+    GetRgnBox(area, &box);
+    drawAll(dc, box);
+    ReleaseDC(this->hwnd(), dc);
+    return true;
 }
 
 // ---------------------------------------------------------------------------
@@ -584,6 +617,89 @@ std::optional<LRESULT> StaticTextWindow::handle(UINT message, WPARAM wParam, LPA
 }
 
 // ---------------------------------------------------------------------------
+// Redraws gathered over one answer
+
+namespace {
+
+struct Gathered {
+    int answers = 0;  // answers under way, one inside another
+    // The rectangles to redraw on each window, windows in the order met.
+    std::vector<std::pair<HWND, std::vector<RECT>>> windows;
+    bool drawingPosted = false;
+};
+
+Gathered& gathered()
+{
+    static Gathered g;
+    return g;
+}
+
+// One region, the same pixels as the rectangles one by one.
+HRGN regionOf(std::span<const RECT> rects)
+{
+    HRGN all = CreateRectRgn(0, 0, 0, 0);
+    for (const RECT& r : rects) {
+        HRGN one = CreateRectRgnIndirect(&r);
+        CombineRgn(all, all, one, RGN_OR);
+        DeleteObject(one);
+    }
+    return all;
+}
+
+void redrawGathered(HWND on, std::span<const RECT> rects)
+{
+    // Nothing to redraw on a window not shown: its first paint draws all.
+    if (!IsWindowVisible(on)) return;
+    HRGN area = regionOf(rects);
+    Node* node = Node::of(on);
+    if (node == nullptr || !node->redrawNow(area)) InvalidateRgn(on, area, TRUE);
+    DeleteObject(area);
+}
+
+}  // namespace
+
+GatheredRedraws::GatheredRedraws() { ++gathered().answers; }
+
+GatheredRedraws::~GatheredRedraws()
+{
+    Gathered& g = gathered();
+    if (--g.answers > 0 || g.windows.empty() || g.drawingPosted) return;
+    // Drawn once the action's own message is over, as a paint would be:
+    // the keys typed meanwhile are answered first, and their captions
+    // drawn with these.
+    try {
+        toolkit().post(drawGathered);
+        g.drawingPosted = true;
+    } catch (...) {
+        drawGathered();
+    }
+}
+
+void redrawDrawn(HWND on, const RECT& r)
+{
+    if (on == nullptr || IsRectEmpty(&r)) return;
+    Gathered& g = gathered();
+    if (g.answers == 0) {
+        if (IsWindowVisible(on)) InvalidateRect(on, &r, TRUE);
+        return;
+    }
+    const auto same = std::find_if(g.windows.begin(), g.windows.end(), [on](const auto& w) { return w.first == on; });
+    if (same != g.windows.end())
+        same->second.push_back(r);
+    else
+        g.windows.push_back({on, {r}});
+}
+
+void drawGathered()
+{
+    // Taken out first: drawing sends messages, and a window procedure run
+    // meanwhile must find the list as it is, not half done.
+    gathered().drawingPosted = false;
+    const auto windows = std::exchange(gathered().windows, {});
+    for (const auto& [on, rects] : windows) redrawGathered(on, rects);
+}
+
+// ---------------------------------------------------------------------------
 // DrawnLabel
 
 DrawnLabel::DrawnLabel(Node& parent, const std::string& caption, bool bold)
@@ -640,13 +756,7 @@ void DrawnLabel::fitCaption()
     rect_.height = s.cy;
 }
 
-void DrawnLabel::redraw(const RECT& r) const
-{
-    // Nothing to redraw on a window not shown: its first paint draws all.
-    const HWND on = surface();
-    if (on == nullptr || IsRectEmpty(&r) || !IsWindowVisible(on)) return;
-    InvalidateRect(on, &r, TRUE);
-}
+void DrawnLabel::redraw(const RECT& r) const { redrawDrawn(surface(), r); }
 
 void DrawnLabel::draw(HDC dc, const RECT& area) const
 {

@@ -86,6 +86,10 @@ public:
     void drawChildren(HDC dc, const RECT& area) const;
     // A node without a window draws itself on its parent's.
     virtual void draw(HDC /*dc*/, const RECT& /*area*/) const {}
+    // Draws again, at once, what lies in area (client pixels) on this
+    // window, as its next paint would; false for a window that only draws
+    // when the system asks it to.
+    virtual bool redrawNow(HRGN /*area*/) { return false; }
 
     // What a screen reader hears: the texts given, and for a node drawn on
     // its parent, what its parent's object answers for it (its child id, the
@@ -200,10 +204,16 @@ class Container : public Window<Peer> {
 public:
     explicit Container(Node* parent) : Window<Peer>(parent) {}
     std::optional<LRESULT> handle(UINT message, WPARAM wParam, LPARAM lParam) override;
+    bool redrawNow(HRGN area) override;
 
 protected:
     // What the window draws on its background, under the captions drawn on it.
     virtual void paint(HDC dc);
+
+private:
+    // Everything the window draws in the area that box bounds, the
+    // background first.
+    void drawAll(HDC dc, const RECT& box);
 };
 
 class FormWindow : public Container<FormPeer> {
@@ -298,6 +308,27 @@ private:
     StaticText& owner_;
     std::string caption_;
 };
+
+// While the program answers one of the user's actions, the captions drawn
+// on a window that change are gathered, and each window draws them again
+// once, on its own device context, right after the answer (a job posted
+// when the outermost answer is over): a keystroke rewrites a dozen results
+// on a few windows, and each invalidation, and each paint message after
+// it, costs calls on the system. Out of any answer, a change invalidates
+// the rectangles for the next paint.
+class GatheredRedraws {
+public:
+    GatheredRedraws();
+    ~GatheredRedraws();
+    GatheredRedraws(const GatheredRedraws&) = delete;
+    GatheredRedraws& operator=(const GatheredRedraws&) = delete;
+};
+// Has on draw what lies under r again: with the rest of the answer, or, out
+// of any, at its next paint.
+void redrawDrawn(HWND on, const RECT& r);
+// What was gathered is drawn now: before a loop of the system's own (the
+// error box's) that runs while the answer is not over.
+void drawGathered();
 
 // A caption drawn on its parent's window: no window of its own, so a
 // keystroke that rewrites it costs the redrawing of its rectangle only.

@@ -116,6 +116,9 @@ void showErrorBox(const std::string& title, const std::string& text)
             waiting.push_back(w);
         }
     }
+    // The captions the action changed before it failed are drawn before the
+    // box's own loop takes over.
+    drawGathered();
     MessageBoxW(owner, wide(errorBoxShownText(text)).c_str(), wide(title).c_str(), MB_OK | MB_ICONSTOP | MB_APPLMODAL);
     for (const HWND w : waiting) EnableWindow(w, TRUE);
 }

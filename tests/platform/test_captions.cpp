@@ -5,6 +5,7 @@
 #include <QToolButton>
 #include <QStyle>
 #include <QTest>
+#include <algorithm>
 
 #include "model/erro.h"
 #include "platform/qt/caption_sizes.h"
@@ -76,6 +77,28 @@ TEST_F(CaptionTest, LabelMeetingACaptionAgainTakesTheSizeOfItsFontNow) {
     label.setCaption(caption);
     EXPECT_EQ(qtOf(label)->size(), qtOf(label)->sizeHint());
     EXPECT_EQ(qtOf(label)->pos(), QPoint(16, 32));
+}
+
+// Static texts and labels take the size Qt's own measure gives their
+// caption, whatever the text: accents, blanks, tabs, right-to-left, none,
+// and a static text squeezed into a place too narrow for it.
+TEST_F(CaptionTest, CaptionsTakeTheSizeQtGivesThem) {
+    const std::string captions[] = {"Freqüência :", "/ 1        ( de 1 a infinito )", "a\tb", "",
+                                    "\u0642\u062f\u0631\u0629 =", "Potência total perdida ="};
+    for (const std::string& caption : captions) {
+        plat::StaticText& roomy = *new plat::StaticText(window, caption);
+        roomy.place(8, 8, 300, 17);
+        EXPECT_EQ(qtOf(roomy)->width(), qtOf(roomy)->sizeHint().width()) << caption;
+        plat::StaticText& tight = *new plat::StaticText(window, caption);
+        tight.place(8, 40, std::max(1, qtOf(roomy)->width() - 6), 17);
+        EXPECT_EQ(qtOf(tight)->width(), qtOf(tight)->sizeHint().width()) << caption;
+        for (const bool bold : {false, true}) {
+            plat::Label& label = *new plat::Label(window, "W", bold);
+            label.place(8, 72, 11, 13);
+            label.setCaption(caption);
+            EXPECT_EQ(qtOf(label)->size(), qtOf(label)->sizeHint()) << caption;
+        }
+    }
 }
 
 TEST_F(CaptionTest, BoldLabelKeepsTheFaceAndSizeOfItsParent) {
