@@ -11,9 +11,12 @@
 # Shift+Insert pressed (the key filter refuses the character that Ctrl+V
 # types).
 #
-#   colagem_grande.sh PROGRAM DIR SCENARIO_RUNNER
+#   colagem_grande.sh PROGRAM DIR SCENARIO_RUNNER [WINDOWS_CLIPBOARD]
 #
-# The same check runs vatrel.exe under Wine (tests/windows).
+# The same check runs vatrel.exe under Wine (tests/windows), with
+# WINDOWS_CLIPBOARD, a program that puts its standard input on the Windows
+# clipboard: Wine's clipboard follows the X selections of the display its
+# session started on, not those of the check's own.
 source "$(dirname "${BASH_SOURCE[0]}")/sessao.sh"
 
 ALGARISMOS=${ALGARISMOS:-100000}
@@ -26,7 +29,12 @@ colado=$PASTA/colado.txt
 yes 1234567890 | tr -d '\n' | head -c "$ALGARISMOS" >"$colado"
 # xclip serves the clipboard from the background until another program
 # takes it or the X server ends.
-xclip -i -selection clipboard "$colado" || aborta "could not put the text on the clipboard"
+AREA_WINDOWS=${4:-}
+if [[ -n $AREA_WINDOWS ]]; then
+    "$AREA_WINDOWS" - <"$colado" 2>>"$PASTA/area_windows.log" || aborta "could not put the text on the clipboard"
+else
+    xclip -i -selection clipboard "$colado" || aborta "could not put the text on the clipboard"
+fi
 
 clica_em "$PRINCIPAL" Form1 Edit1
 afasta_ponteiro

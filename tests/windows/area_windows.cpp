@@ -1,7 +1,9 @@
 // The Windows clipboard for the desktop check of "Copiar resultados" under
 // Wine: with no argument, prints the text it holds (CF_UNICODETEXT) as UTF-8,
 // byte for byte, line ends as they are, and exits 1 when it holds no text;
-// with one, puts that text there instead (the check's marker).
+// with one, puts that text there instead (the check's marker); with "-",
+// puts there the text read from standard input (a text longer than a Windows
+// command line holds).
 #include <windows.h>
 
 #include <fcntl.h>
@@ -9,6 +11,8 @@
 
 #include <cstdio>
 #include <cstring>
+#include <iostream>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -55,6 +59,17 @@ int poe(const char* utf8)
     return posto ? 0 : 1;
 }
 
+std::string entrada()
+{
+    _setmode(_fileno(stdin), _O_BINARY);
+    return {std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>()};
+}
+
 }  // namespace
 
-int main(int argc, char** argv) { return argc > 1 ? poe(argv[1]) : le(); }
+int main(int argc, char** argv)
+{
+    if (argc < 2) return le();
+    if (std::strcmp(argv[1], "-") == 0) return poe(entrada().c_str());
+    return poe(argv[1]);
+}
