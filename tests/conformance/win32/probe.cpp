@@ -45,8 +45,9 @@ Element elementOf(const plat::Control& control) {
     return {node.surface(), node.accessibleChildId()};
 }
 
-// The element's name as the accessibility API gives it to a client.
-std::string accessibleNameOf(HWND hwnd, LONG child = CHILDID_SELF) {
+// One of the element's texts as the accessibility API gives it to a client.
+using TextOfElement = HRESULT (STDMETHODCALLTYPE IAccessible::*)(VARIANT, BSTR*);
+std::string accessibleTextOf(HWND hwnd, LONG child, TextOfElement read) {
     IAccessible* object = nullptr;
     if (FAILED(AccessibleObjectFromWindow(hwnd, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
                                           reinterpret_cast<void**>(&object))))
@@ -54,33 +55,22 @@ std::string accessibleNameOf(HWND hwnd, LONG child = CHILDID_SELF) {
     VARIANT which;
     which.vt = VT_I4;
     which.lVal = child;
-    BSTR name = nullptr;
+    BSTR text = nullptr;
     std::string heard;
-    if (object->get_accName(which, &name) == S_OK && name != nullptr) {
-        heard = plat::win32::narrow(std::wstring(name, SysStringLen(name)));
-        SysFreeString(name);
+    if ((object->*read)(which, &text) == S_OK && text != nullptr) {
+        heard = plat::win32::narrow(std::wstring(text, SysStringLen(text)));
+        SysFreeString(text);
     }
     object->Release();
     return heard;
 }
 
-// The element's keyboard shortcut as the accessibility API gives it.
+std::string accessibleNameOf(HWND hwnd, LONG child = CHILDID_SELF) {
+    return accessibleTextOf(hwnd, child, &IAccessible::get_accName);
+}
+
 std::string accessibleShortcutOf(HWND hwnd, LONG child = CHILDID_SELF) {
-    IAccessible* object = nullptr;
-    if (FAILED(AccessibleObjectFromWindow(hwnd, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
-                                          reinterpret_cast<void**>(&object))))
-        return "(none)";
-    VARIANT which;
-    which.vt = VT_I4;
-    which.lVal = child;
-    BSTR shortcut = nullptr;
-    std::string heard;
-    if (object->get_accKeyboardShortcut(which, &shortcut) == S_OK && shortcut != nullptr) {
-        heard = plat::win32::narrow(std::wstring(shortcut, SysStringLen(shortcut)));
-        SysFreeString(shortcut);
-    }
-    object->Release();
-    return heard;
+    return accessibleTextOf(hwnd, child, &IAccessible::get_accKeyboardShortcut);
 }
 
 plat::Rect fromWin32(const RECT& r) { return {r.left, r.top, r.right - r.left, r.bottom - r.top}; }
