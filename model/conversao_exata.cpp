@@ -194,7 +194,6 @@ std::optional<Extended> arredondaParaExtended(u128 q, bool resto, long long dois
     return deBits(b);
 }
 
-
 // Digit strings shorter than this are converted exactly at once; a longer one
 // first by its leading digits of this many (a few more than the 20 decimal
 // digits of the extended significand, so that a tie is rare), the rest
@@ -333,7 +332,8 @@ std::optional<Extended> extendedDeDecimal(std::string_view inteiros, std::string
     if (n - 1 + expoente10 >= 4933) return std::nullopt;  // the largest extended is about 1.19e4932
     if (n + expoente10 <= -4951) return Extended(0);      // half the smallest subnormal is about 1.82e-4951
 
-    if (n <= static_cast<long long>(kDigitosDoAtalho)) return deDecimalExato(todos.copia(primeiro, static_cast<std::size_t>(n)), expoente10);
+    if (n <= static_cast<long long>(kDigitosDoAtalho))
+        return deDecimalExato(todos.copia(primeiro, static_cast<std::size_t>(n)), expoente10);
 
     // The value lies strictly between the first digits followed by zeros and
     // the same digits plus one unit in their last place, since a digit after
