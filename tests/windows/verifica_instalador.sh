@@ -140,6 +140,7 @@ espera_ate() {
 janela_do_programa() {
   { DISPLAY=$visor xdotool search --onlyvisible --name '^ *VATREL V0' 2>/dev/null || true; } | head -n1
 }
+programa_mostra() { [[ -n $(janela_do_programa) ]]; }
 
 # With the program installed in PASTA (PASTA_UNIX) running: the installer and
 # the uninstaller, unattended, each end with error level 2 and leave the
@@ -154,12 +155,9 @@ com_o_programa_aberto() {
   echo "-- with the program running"
   DISPLAY=$visor timeout 300 wine "$pasta\\vatrel.exe" >/dev/null 2>&1 &
   pid=$!
-  janela=
-  local vezes=600  # a minute, polled every 0.1 s: Wine starts slowly here
-  while [[ -z $janela ]] && ((vezes-- > 0)); do
-    janela=$(janela_do_programa)
-    [[ -n $janela ]] || sleep 0.1
-  done
+  # A minute at most: Wine starts slowly here.
+  espera_ate 60 programa_mostra
+  janela=$(janela_do_programa)
   confere "the installed program shows its main window" test -n "$janela"
   if [[ -z $janela ]]; then
     kill "$pid" 2>/dev/null
