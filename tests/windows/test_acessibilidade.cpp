@@ -22,6 +22,7 @@
 #include "platform/application.h"
 #include "platform/back_end.h"
 #include "platform/win32/controls.h"
+#include "tests/windows/janela_principal.h"
 #include "platform/win32/text.h"
 #include "tests/dados/nomes_acessiveis.h"
 #include "ui/Unit1.h"
@@ -135,11 +136,7 @@ class Acessibilidade : public testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        app::preparaAplicacao(GetModuleHandleW(nullptr), SW_SHOWNOACTIVATE);
-        model::defineSeparadorDecimal(",");
-        app::criaJanelas();
-        Form1->setVisible(true);
-        plat::toolkit().input().processEvents();
+        mostraJanelaPrincipal();
         // A screen reader that starts asks for the window in front.
         const Objeto principal(janelaDe(*Form1));
         ASSERT_NE(principal.acc, nullptr);

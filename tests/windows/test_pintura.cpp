@@ -13,6 +13,7 @@
 #include "model/textos_numericos.h"
 #include "platform/back_end.h"
 #include "platform/win32/controls.h"
+#include "tests/windows/janela_principal.h"
 #include "ui/Unit1.h"
 
 namespace {
@@ -72,11 +73,7 @@ class Pintura : public testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        app::preparaAplicacao(GetModuleHandleW(nullptr), SW_SHOWNOACTIVATE);
-        model::defineSeparadorDecimal(",");
-        app::criaJanelas();
-        Form1->setVisible(true);
-        entrada().processEvents();
+        mostraJanelaPrincipal();
     }
     static void TearDownTestSuite() { app::destroiJanelas(); }
     // Every test starts with the window painted and ends with the
