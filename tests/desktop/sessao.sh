@@ -374,6 +374,14 @@ fecha_janela() {
     espera 10 janela_fechada "$janela"
 }
 
+# Alt+F4 on the main window, active: the program ends.
+encerra_com_alt_f4() {
+    xdotool windowactivate --sync "$PRINCIPAL" 2>/dev/null
+    tecla alt+F4
+    espera 15 eval '! programa_vivo' && passa "Alt+F4 on the main window ended the program" ||
+        falha "the program still runs after Alt+F4 on its main window"
+}
+
 # Closes error box ID (WHICH names it in the messages) with Enter; ends the
 # test if it does not close. Whether the program went on is for the caller
 # to see, by the program's answer to a later input.

@@ -53,10 +53,7 @@ else
 fi
 captura_tela "$PASTA/3-depois.png"
 
-xdotool windowactivate --sync "$PRINCIPAL" 2>/dev/null
-tecla alt+F4
-espera 15 eval '! programa_vivo' && passa "Alt+F4 on the main window ended the program" ||
-    falha "the program still runs after Alt+F4 on its main window"
+encerra_com_alt_f4
 if ! programa_vivo; then
     wait "$PID_PROGRAMA"
     estado=$?

@@ -49,8 +49,5 @@ espera 10 eval '! resultados_mudaram "$PASTA/1-antes.png"' && passa "the start t
     falha "the results differ from the start ones after the start text"
 captura_tela "$PASTA/3-depois.png"
 
-xdotool windowactivate --sync "$PRINCIPAL" 2>/dev/null
-tecla alt+F4
-espera 15 eval '! programa_vivo' && passa "Alt+F4 on the main window ended the program" ||
-    falha "the program still runs after Alt+F4 on its main window"
+encerra_com_alt_f4
 fim
