@@ -5,6 +5,8 @@
 #include "engine/calcula.h"
 #include "engine/regras_campos.h"
 #include "engine/swr.h"
+#include "engine/textos.h"
+#include "model/idioma.h"
 #include "model/textos_numericos.h"
 
 namespace engine {
@@ -37,8 +39,8 @@ void pelaSwrNoTx(model::EstadoCalculo& e, JanelaCalculo& janela)
     armazena(e.coefReflexaoTx, Extended(e.gamaTx) * e.gamaTx);
     armazena(e.potRefletidaTx, Extended(e.potDiretaTx) * e.coefReflexaoTx);
     levaAteAntena(e);
-    janela.defineLegenda(Rotulo::Label28, "Com esse cabo, a ROE no TX só pode ser menor que: " +
-                                              model::formatFixed(maiorSwrNoTx(e.atenuacao), 5, 3) + " / 1");
+    janela.defineLegenda(Rotulo::Label28, model::traduzComValor(textos::kLimiteDaSwrNoTx,
+                                                                model::formatFixed(maiorSwrNoTx(e.atenuacao), 5, 3)));
 }
 
 void pelasPotenciasNoTx(model::EstadoCalculo& e, JanelaCalculo& janela)

@@ -1,5 +1,8 @@
 #include "engine/regras_campos.h"
 
+#include "engine/textos.h"
+#include "model/idioma.h"
+
 namespace engine {
 
 bool limitaPotDiretaAntena(model::EstadoCalculo& e)
@@ -29,8 +32,8 @@ void elevaSwrAntenaOpc2(model::EstadoCalculo& e)
     if (e.swrAntenaOpc2 < e.swrTxOpc2) e.swrAntenaOpc2 = e.swrTxOpc2;
 }
 
-std::string legendaMaximoOpc2(const std::string& maximo) { return "W     ( Máximo possível: " + maximo + " W )"; }
+std::string legendaMaximoOpc2(const std::string& maximo) { return model::traduzComValor(textos::kMaximoOpc2, maximo); }
 
-std::string legendaMaximoOpc1(const std::string& maximo) { return "W    ( Máximo possível: " + maximo + " W )"; }
+std::string legendaMaximoOpc1(const std::string& maximo) { return model::traduzComValor(textos::kMaximoOpc1, maximo); }
 
 }  // namespace engine

@@ -4,6 +4,8 @@
 #include "engine/calcula.h"
 #include "engine/limiares.h"
 #include "engine/swr.h"
+#include "engine/textos.h"
+#include "model/idioma.h"
 #include "model/textos_numericos.h"
 
 namespace engine {
@@ -15,15 +17,15 @@ using model::formatFixed;
 
 namespace {
 
-const char* const kInfinita = "Infinita !";
+std::string infinita() { return model::traduz(textos::kInfinita); }
 
 std::string watts(float p) { return formatFixed(p, 5, 2) + " W"; }
 
-std::string textoSwr(float swr) { return swr >= kSwrInfinita ? kInfinita : formatFixed(swr, 5, 2) + " / 1"; }
+std::string textoSwr(float swr) { return swr >= kSwrInfinita ? infinita() : formatFixed(swr, 5, 2) + " / 1"; }
 
 std::string textoEirp(const model::EstadoCalculo& e)
 {
-    if (kLimiarDeNada >= e.potIrradiada) return "0 W = -infinito dBm";
+    if (kLimiarDeNada >= e.potIrradiada) return model::traduz(textos::kEirpNula);
     const Extended eirp = Extended(e.potIrradiada) * e.ganhoLinear;
     // The factor 1000 turns watts into milliwatts.
     const Extended dbm = 10 * model::log10x(1000 * Extended(e.potIrradiada) * e.ganhoLinear);
@@ -40,7 +42,7 @@ std::string textoPotenciaRefletidaTx(float p)
 
 void secaoResultados(model::EstadoCalculo& e, JanelaCalculo& janela)
 {
-    janela.defineLegenda(Rotulo::Label8, e.perdaBasica < 100 ? formatFixed(e.perdaBasica, 5, 2) + " dB" : kInfinita);
+    janela.defineLegenda(Rotulo::Label8, e.perdaBasica < 100 ? formatFixed(e.perdaBasica, 5, 2) + " dB" : infinita());
     janela.defineLegenda(Rotulo::Label13, formatFixed(e.coefReflexaoAntena, 1, 3));
 
     armazena(e.potDiretaAntena, divide(e.potDiretaTx, e.atenuacao));

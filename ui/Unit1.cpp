@@ -8,6 +8,7 @@
 #include "engine/regras_campos.h"
 #include "model/aritmetica.h"
 #include "model/catalogo_cabos.h"
+#include "model/idioma.h"
 #include "model/textos_numericos.h"
 #include "platform/application.h"
 #include "ui/Unit2.h"
@@ -319,7 +320,7 @@ TForm1::TForm1() : plat::Form(tabela().moldura)
     ligaEventos();
     leitor_ = ui::tornaLegivel(*this, construida);
     relatorio_ = ui::preparaRelatorio(*this, construida);
-    setContextMenu({{"Copiar resultados", [this] { copiaResultados(); }}});
+    setContextMenu({{model::traduz(kCopiarResultados), [this] { copiaResultados(); }}});
     // F1 shows the help from any window of the program, as "Ajuda" does.
     plat::setHelpCommand([this] { SpeedButton1Click(); });
 }

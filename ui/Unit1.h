@@ -24,6 +24,8 @@ public:
 
     // The window's layout, row by row, in creation order.
     static const ui::Tabela& tabela();
+    // The one entry of the menu the window opens outside its fields.
+    static constexpr const char* kCopiarResultados = "Copiar resultados";
 
     void FormCreate();
     // Recalculates every result from the state and the selected option.

@@ -37,11 +37,11 @@ const ui::Tabela& TForm3::tabela()
              membro<&TForm3::StaticText1>},
             // The link, the one control that takes the focus.
             {Texto, "StaticText2", "Panel1", {40, 56, 194, 17}, semBarraFinal(kPaginaInicial), "", 1, {},
-             membro<&TForm3::StaticText2>, {.corDoTexto = plat::Colour{0, 0, 255}, .sublinhado = true}},
+             membro<&TForm3::StaticText2>, {.corDoTexto = plat::Colour{0, 0, 255}, .sublinhado = true}, {}, 0, false},
             {Texto, "StaticText3", "Panel1", {72, 88, 136, 17}, "vatrel@example.org", "", 0, {},
-             membro<&TForm3::StaticText3>},
+             membro<&TForm3::StaticText3>, {}, {}, 0, false},
             {Texto, "StaticText4", "Panel1", {88, 120, 95, 17}, "V0.4     21-12-2005", "", 0, {},
-             membro<&TForm3::StaticText4>},
+             membro<&TForm3::StaticText4>, {}, {}, 0, false},
         },
         true,  // nothing to type in: Escape closes it
     };

@@ -33,7 +33,8 @@ std::string legendaDa(const Construida& construida, const Fonte& fonte)
 {
     if (fonte.item < 0) return construida.controle(fonte.nome).caption();
     for (const Linha& linha : construida.tabela().linhas)
-        if (std::string(linha.nome) == fonte.nome) return linha.itens.at(static_cast<std::size_t>(fonte.item));
+        if (std::string(linha.nome) == fonte.nome)
+            return textoMostrado(linha, linha.itens.at(static_cast<std::size_t>(fonte.item)));
     return {};
 }
 

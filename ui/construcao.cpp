@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "model/idioma.h"
+
 namespace ui {
 
 namespace {
@@ -20,9 +22,18 @@ plat::Control& paiDe(plat::Form& janela, const Linha& linha, const std::vector<C
 
 void posiciona(plat::Control& c, const plat::Rect& r) { c.place(r.left, r.top, r.width, r.height); }
 
-// The control of the row's kind, created on its parent, named and placed.
+std::vector<std::string> itensMostrados(const Linha& linha)
+{
+    std::vector<std::string> itens;
+    for (const std::string& item : linha.itens) itens.push_back(textoMostrado(linha, item));
+    return itens;
+}
+
+// The control of the row's kind, created on its parent, named and placed,
+// its captions in the user's language.
 Construido cria(plat::Control& pai, const Linha& linha)
 {
+    const std::string texto = textoMostrado(linha, linha.texto);
     const auto comNome = [&](auto* c) -> Construido {
         c->setName(linha.nome);
         posiciona(*c, linha.retangulo);
@@ -35,26 +46,26 @@ Construido cria(plat::Control& pai, const Linha& linha)
         e->setInitialText(linha.texto);
         return e;
     }
-    case Tipo::Texto: return comNome(new plat::StaticText(pai, linha.texto));
-    case Tipo::Rotulo: return comNome(new plat::Label(pai, linha.texto, linha.aspecto.negrito));
+    case Tipo::Texto: return comNome(new plat::StaticText(pai, texto));
+    case Tipo::Rotulo: return comNome(new plat::Label(pai, texto, linha.aspecto.negrito));
     case Tipo::Painel: return comNome(new plat::Panel(pai, linha.aspecto.chanfroRebaixado));
-    case Tipo::Quadro: return comNome(new plat::GroupBox(pai, linha.texto));
+    case Tipo::Quadro: return comNome(new plat::GroupBox(pai, texto));
     case Tipo::GrupoDeOpcoes: {
-        auto* g = new plat::RadioGroup(pai, linha.texto, linha.itens);
+        auto* g = new plat::RadioGroup(pai, texto, itensMostrados(linha));
         comNome(g);
         if (!linha.itens.empty()) g->setItemIndex(0);
         return g;
     }
     case Tipo::Lista: {
-        auto* l = new plat::ComboBox(pai, linha.itens);
+        auto* l = new plat::ComboBox(pai, itensMostrados(linha));
         comNome(l);
         if (!linha.texto.empty()) l->setInitialText(linha.texto);
         return l;
     }
     case Tipo::Botao: {
-        auto* b = new plat::SpeedButton(pai, linha.texto);
+        auto* b = new plat::SpeedButton(pai, texto);
         comNome(b);
-        if (linha.teclaDeAcesso != 0) b->setAccessKey(linha.teclaDeAcesso);
+        if (linha.teclaDeAcesso != 0) b->setAccessKey(teclaMostrada(linha));
         return b;
     }
     }
@@ -64,7 +75,7 @@ Construido cria(plat::Control& pai, const Linha& linha)
 void daAspecto(const Construido& feito, const Linha& linha)
 {
     plat::Control& c = comoControle(feito);
-    if (!linha.dica.empty()) c.setHint(linha.dica);
+    if (!linha.dica.empty()) c.setHint(linha.traduzido ? model::traduz(linha.dica) : linha.dica);
     if (linha.aspecto.fundo) std::get<plat::Panel*>(feito)->setBackground(*linha.aspecto.fundo);
     if (linha.aspecto.corDoTexto) c.setTextColour(*linha.aspecto.corDoTexto);
     if (linha.aspecto.sublinhado) c.setUnderline(true);
@@ -99,7 +110,7 @@ const Construido& Construida::porNome(const std::string& nome) const
 Construida constroi(plat::Form& janela, const Tabela& tabela)
 {
     janela.setName(tabela.nome);
-    janela.setCaption(tabela.titulo);
+    janela.setCaption(model::traduz(tabela.titulo));
     janela.setClientSize(tabela.largura, tabela.altura);
     if (tabela.primeiraPosicao) janela.placeOnFirstShow(tabela.primeiraPosicao->x, tabela.primeiraPosicao->y);
     if (tabela.fechaComEsc) janela.setClosesOnEscape(true);

@@ -79,6 +79,9 @@ struct Linha {
     // it from anywhere in its window; 0 for none. The caption stays as it
     // is: the desktop marks the letter.
     char teclaDeAcesso = 0;
+    // Whether its caption is shown in the user's language; false for a
+    // name, an address or a version, which read the same in every one.
+    bool traduzido = true;
 };
 
 struct Ponto {
@@ -119,5 +122,21 @@ void membro(plat::Form& janela, const Construido& c)
     // The table belongs to that window's class, which builds itself from it.
     static_cast<typename Tipos::Janela&>(janela).*M = std::get<typename Tipos::Controle*>(c);
 }
+
+// The texts of the window that a user reads in his own language, each once,
+// in the order of the table: its title, then each row's caption, hint,
+// entries and access key (chaveDaTecla). Not a field's start text (a number), a cable's name (a product's
+// name) or a placeholder the window writes over before it is first shown.
+std::vector<std::string> textosTraduziveis(const Tabela& tabela);
+
+// A row's caption or entry in the user's language, where the row's kind has
+// one to translate.
+std::string textoMostrado(const Linha& linha, const std::string& texto);
+
+// A button's access key in the user's language: a letter of the translated
+// caption, which the catalogue gives as the translation of the Portuguese
+// letter in the context of the Portuguese caption (chaveDaTecla).
+char teclaMostrada(const Linha& linha);
+std::string chaveDaTecla(const Linha& linha);
 
 }  // namespace ui
