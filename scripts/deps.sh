@@ -7,8 +7,9 @@ set -euo pipefail
 packages=(
   g++ cmake make
   qt6-base-dev qt6-qpa-plugins libqt6test6 libxcb1-dev
-  # Qt's own texts (a field's context menu) in the user's language.
-  qt6-translations-l10n
+  # Qt's own texts (a field's context menu) in the user's language; msgfmt
+  # and msgcmp for the program's own catalogues.
+  qt6-translations-l10n gettext
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-liberation
   # The desktop tests: a real X server, a window manager, X input and grabs,
@@ -36,9 +37,10 @@ if ((${#missing[@]})); then
 fi
 
 # The locales the suite runs in besides C: Brazilian Portuguese (the program's
-# own language), German (comma separator too) and Egyptian Arabic (a decimal
-# separator that is neither "," nor ".").
-for loc in pt_BR de_DE ar_EG; do
+# own language), German (comma separator too), Egyptian Arabic (a decimal
+# separator that is neither "," nor "."), and English and Spanish (the
+# languages the program has catalogues for).
+for loc in pt_BR de_DE ar_EG en_US es_ES; do
   if ! locale -a 2>/dev/null | grep -qx "$loc.utf8"; then
     localedef -i "$loc" -c -f UTF-8 "$loc.UTF-8"
   fi
