@@ -10,6 +10,7 @@
 #include "app/sai_ao_pintar.h"
 #include "app/sem_tela.h"
 #include "platform/qt/controls.h"
+#include "platform/qt/translations.h"
 #include "ui/Unit1.h"
 
 namespace {
@@ -43,6 +44,9 @@ int main(int argc, char* argv[])
     }
     app::usaCatalogos(QCoreApplication::applicationDirPath().toStdString(), pedido.idioma);
     app::preparaAplicacao(aplicacao, caminho);
+    // Qt's own texts (a field's context menu) follow the desktop's language
+    // unless the line asked for another.
+    if (pedido.idioma) plat::qt::installQtTranslations(QLocale(QString::fromStdString(*pedido.idioma)));
     SaiAoPintar saiAoPintar;
     app::Etapas etapas;
     etapas.antesDeMostrar = [&saiAoPintar] { saiAoPintar.observaSePedido(plat::qt::widget(*Form1)); };

@@ -1,8 +1,8 @@
 #pragma once
 
 // Qt's own texts (a field's context menu, a message box's buttons) in the
-// user's language: our captions are Portuguese whatever the locale, but
-// what Qt itself writes follows the desktop's language, from Qt's catalogues.
+// user's language, from Qt's catalogues: our own captions come from the
+// program's catalogues (model/idioma.h), what Qt itself writes from these.
 
 #include <QLocale>
 #include <QString>
