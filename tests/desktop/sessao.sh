@@ -83,8 +83,9 @@ tamanho_da_janela() {
 }
 
 # Nothing of the machine's or the caller's desktop reaches the program: a
-# private home and XDG folders, no theme, style, scaling or session settings.
-unset WAYLAND_DISPLAY DISPLAY QT_QPA_PLATFORM QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE QT_SCALE_FACTOR \
+# private home and XDG folders, no theme, style, scaling, session settings or
+# list of languages (LANGUAGE outranks the locale for the program's texts).
+unset LANGUAGE WAYLAND_DISPLAY DISPLAY QT_QPA_PLATFORM QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE QT_SCALE_FACTOR \
     QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR QT_ENABLE_HIGHDPI_SCALING QT_FONT_DPI \
     QT_SCALE_FACTOR_ROUNDING_POLICY XDG_CURRENT_DESKTOP XDG_SESSION_TYPE DESKTOP_SESSION \
     SESSION_MANAGER DBUS_SESSION_BUS_ADDRESS GTK_THEME QT_LOGGING_RULES VATREL_SAIR_AO_MOSTRAR
