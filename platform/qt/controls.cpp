@@ -18,6 +18,7 @@
 #include <QStyleOptionGroupBox>
 #include <QStylePainter>
 #include <QSignalBlocker>
+#include <QStyleHints>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
@@ -25,6 +26,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <type_traits>
 #include <utility>
 
@@ -381,6 +383,7 @@ EditWidget::EditWidget(Edit& owner, QWidget* parent) : Widget(parent), owner_(ow
         report::edited(owner_);
     });
     connect(this, &QLineEdit::textChanged, this, [this] {
+        if (hasFocus()) updateCaretBlinking(true);
         if (std::exchange(edited_, false)) return;
         report::setFromOutside(owner_);
     });
@@ -389,6 +392,52 @@ EditWidget::EditWidget(Edit& owner, QWidget* parent) : Widget(parent), owner_(ow
 void EditWidget::setTextQuietly(const std::string& text) {
     const QSignalBlocker quiet(this);
     QLineEdit::setText(toQt(text));
+    if (hasFocus()) updateCaretBlinking(true);
+}
+
+namespace {
+
+// Each blink of the caret repaints its field, and Qt lays out and draws the
+// whole line of a field at every paint, however little of it shows: a pasted
+// page of a million digits would keep a fifth of a core busy while the
+// program only waits. In a field with more characters than this the caret
+// stands still. The blinking is the desktop's, for the whole application;
+// only one field has the focus, so it is this field's while it has it.
+constexpr qsizetype kLongestBlinkingText = 50'000;
+
+// The desktop's blinking while a long text's field holds it still.
+std::optional<int>& desktopFlashTime() {
+    static std::optional<int> saved;
+    return saved;
+}
+
+}  // namespace
+
+void EditWidget::updateCaretBlinking(bool focused) {
+    QStyleHints* hints = QGuiApplication::styleHints();
+    std::optional<int>& saved = desktopFlashTime();
+    const bool still = focused && QLineEdit::text().size() > kLongestBlinkingText;
+    if (still && !saved) {
+        saved = hints->cursorFlashTime();
+        hints->setCursorFlashTime(0);
+    } else if (!still && saved) {
+        hints->setCursorFlashTime(*std::exchange(saved, std::nullopt));
+    }
+}
+
+EditWidget::~EditWidget() {
+    if (hasFocus()) updateCaretBlinking(false);
+}
+
+void EditWidget::focusInEvent(QFocusEvent* e) {
+    // Before Qt's field starts its caret.
+    updateCaretBlinking(true);
+    QLineEdit::focusInEvent(e);
+}
+
+void EditWidget::focusOutEvent(QFocusEvent* e) {
+    QLineEdit::focusOutEvent(e);
+    updateCaretBlinking(false);
 }
 
 void EditWidget::keyPressEvent(QKeyEvent* e) {

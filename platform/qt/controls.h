@@ -122,6 +122,7 @@ FormWidget* mainFormWidget();
 class EditWidget : public Widget<QLineEdit, EditPeer> {
 public:
     EditWidget(Edit& owner, QWidget* parent);
+    ~EditWidget() override;
     std::string text() const override { return fromQt(QLineEdit::text()); }
     void setTextQuietly(const std::string& text) override;
 
@@ -129,8 +130,15 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
     // Text composed through an input method goes through the key filter too.
     void inputMethodEvent(QInputMethodEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
 
 private:
+    // Whether the caret blinks: not in a focused field whose text is too
+    // long to draw twice a second. Only the field with the focus, or the
+    // one losing it, decides.
+    void updateCaretBlinking(bool focused);
+
     Edit& owner_;
     bool edited_ = false;  // the change under way came from the field's own editing
 };

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QGuiApplication>
+#include <QStyleHints>
 #include <QInputMethodEvent>
 #include <QTest>
 #include <optional>
@@ -242,6 +244,41 @@ TEST_F(EditTest, WithoutAFilterTheClipboardKeysWork) {
     EXPECT_EQ(c.text(), "1212");
     EXPECT_EQ(seenA, std::vector<std::string>{"1212"});
     EXPECT_EQ(recorded().beeps, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A field whose text is too long to draw at every blink holds its caret
+// still while it has the focus; the desktop's blinking comes back as soon as
+// the focus or the text leaves it.
+TEST_F(EditTest, ACaretStandsStillOnlyInAFocusedFieldWithAHugeText) {
+    QStyleHints* hints = QGuiApplication::styleHints();
+    hints->setCursorFlashTime(1000);  // the desktop's, whatever this machine's is
+    const std::string huge(50'001, '1');
+    const std::string longest(50'000, '1');
+
+    a.setText(longest);
+    EXPECT_EQ(hints->cursorFlashTime(), 1000) << "50,000 characters still blink";
+    a.setText(huge);
+    EXPECT_EQ(hints->cursorFlashTime(), 0) << "focused, past 50,000 characters";
+    qtOf(b)->setFocus();
+    EXPECT_EQ(hints->cursorFlashTime(), 1000) << "the focus in another field";
+    qtOf(a)->setFocus();
+    EXPECT_EQ(hints->cursorFlashTime(), 0) << "the focus back";
+    QTest::keyClick(qtOf(a), Qt::Key_Backspace);
+    EXPECT_EQ(hints->cursorFlashTime(), 1000) << "one character typed away";
+    QTest::keyClick(qtOf(a), Qt::Key_1);
+    EXPECT_EQ(hints->cursorFlashTime(), 0) << "one typed back";
+    b.setText(huge);
+    EXPECT_EQ(hints->cursorFlashTime(), 0) << "the other field's text is no matter";
+    a.setText("1");
+    EXPECT_EQ(hints->cursorFlashTime(), 1000);
+    qtOf(b)->setFocus();
+    EXPECT_EQ(hints->cursorFlashTime(), 0);
+    b.setText("");
+    EXPECT_EQ(hints->cursorFlashTime(), 1000);
 }
 
 }  // namespace
