@@ -97,12 +97,17 @@ chmod 700 "$XDG_RUNTIME_DIR"
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
 
 PID_PROGRAMA=
+PID_BARRAMENTO=
+PID_LANCADOR=
 
 encerra() {
-    if [[ -n $PID_PROGRAMA ]]; then
-        kill "$PID_PROGRAMA" 2>/dev/null
-        wait "$PID_PROGRAMA" 2>/dev/null
-    fi
+    local pid
+    for pid in "$PID_PROGRAMA" "$PID_LANCADOR" "$PID_BARRAMENTO"; do
+        [[ -n $pid ]] && kill "$pid" 2>/dev/null
+    done
+    for pid in "$PID_PROGRAMA" "$PID_LANCADOR" "$PID_BARRAMENTO"; do
+        [[ -n $pid ]] && wait "$pid" 2>/dev/null
+    done
     sessao_x_encerra
 }
 trap encerra EXIT
@@ -235,13 +240,20 @@ espera_assentada() {
     return 1
 }
 
-# Starts the program with extra environment settings (NAME=value ...) and waits
-# for its main window; sets PID_PROGRAMA, PRINCIPAL (the window id) and
-# PRINCIPAL_ABRIU (the outer rectangle where it settled). A main window that
-# opened partly off the screen is moved onto it, so that the checks that do
-# not measure its place can still reach its controls.
+# Starts the program with extra environment settings (NAME=value ..., or env's
+# -u NAME) and, after a "--", arguments of its own, and waits for its main
+# window; sets PID_PROGRAMA, PRINCIPAL (the window id) and PRINCIPAL_ABRIU
+# (the outer rectangle where it settled). A main window that opened partly
+# off the screen is moved onto it, so that the checks that do not measure its
+# place can still reach its controls.
 inicia_programa() {
-    env "$@" "$PROGRAMA" >>"$PASTA/programa.log" 2>&1 &
+    local ambiente=()
+    while (($#)) && [[ $1 != -- ]]; do
+        ambiente+=("$1")
+        shift
+    done
+    (($#)) && shift
+    env "${ambiente[@]}" "$PROGRAMA" "$@" >>"$PASTA/programa.log" 2>&1 &
     PID_PROGRAMA=$!
     if ! PRINCIPAL=$(espera_janela 'VATREL V0\.4' 60); then
         programa_vivo && echo "the program is still running" || echo "the program has ended"
@@ -414,4 +426,36 @@ escolhe_outro_cabo() {
     espera 5 eval '(($(xdotool search --onlyvisible --pid "$PID_PROGRAMA" 2>/dev/null | wc -l) > antes))'
     tecla Down Down Down Down Down Down Down Return
     espera_janela 'Especificar outro cabo' 10
+}
+
+# What a screen reader (Orca, say) reads the program through: a private
+# session bus with the desktop's accessibility bus on it (at-spi2-core), and
+# accessibility switched on as a screen reader switches it on. Called after
+# inicia_sessao and before the program starts; PYTHON then reads the tree
+# with pyatspi.
+PYTHON=/usr/bin/python3
+inicia_acessibilidade() {
+    local lancador=/usr/libexec/at-spi-bus-launcher ferramenta
+    for ferramenta in dbus-daemon dbus-send; do
+        command -v "$ferramenta" >/dev/null || aborta "$ferramenta is missing: run scripts/deps.sh"
+    done
+    [[ -x $lancador ]] || aborta "at-spi2-core is missing: run scripts/deps.sh"
+    "$PYTHON" -c 'import pyatspi' 2>/dev/null || aborta "python3-pyatspi is missing: run scripts/deps.sh"
+    : >"$PASTA/barramento"
+    dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$PASTA/barramento" >"$PASTA/dbus.log" 2>&1 &
+    PID_BARRAMENTO=$!
+    espera 10 grep -q . "$PASTA/barramento" || aborta "the session bus did not start (see dbus.log)"
+    DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$PASTA/barramento")
+    export DBUS_SESSION_BUS_ADDRESS
+    "$lancador" --launch-immediately >"$PASTA/at-spi.log" 2>&1 &
+    PID_LANCADOR=$!
+    espera 20 barramento_tem org.a11y.Bus || aborta "the accessibility bus did not start (see at-spi.log)"
+    # What a screen reader does as it starts: tells the session it is there.
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
+        string:org.a11y.Status string:ScreenReaderEnabled variant:boolean:true >/dev/null ||
+        aborta "could not switch accessibility on"
+}
+barramento_tem() {
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.NameHasOwner "string:$1" 2>/dev/null | grep -q 'boolean true'
 }

@@ -1,0 +1,212 @@
+#!/usr/bin/python3
+"""Reads the running program's windows through AT-SPI, as a screen reader
+does, in the language it is expected to speak, and grabs each window.
+
+    idiomas.py PID WINDOW LOCALE_DIR LANGUAGE GRABS
+
+PID is the program's process, WINDOW its main window's X id, LOCALE_DIR the
+folder of the compiled catalogues (LANG/LC_MESSAGES/vatrel.mo), LANGUAGE the
+language it must speak ("pt" for its own), GRABS the prefix of the grabs of
+its four windows (GRABS-principal.png ...). Prints one "ok:" or "FAIL:" line
+per check and ends with status 1 when any check failed.
+
+The expected texts are the Portuguese captions of the layouts, looked up in
+the catalogue of that language; never read back from the program. A screen
+reader hears blanks as one pause, so names are compared with their runs of
+blanks as one.
+"""
+
+import faulthandler
+import gettext
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+PID = int(sys.argv[1])
+JANELA_X = sys.argv[2]
+IDIOMA = sys.argv[4]
+CAPTURAS = sys.argv[5]
+TRADUCAO = (gettext.NullTranslations() if IDIOMA == "pt"
+            else gettext.translation("vatrel", sys.argv[3], languages=[IDIOMA]))
+
+
+def tr(texto):
+    return TRADUCAO.gettext(texto)
+
+
+def falado(texto):
+    return " ".join(texto.split())
+
+
+faulthandler.dump_traceback_later(100, exit=True)
+falhas = 0
+
+
+def confere(certo, texto, visto=None):
+    global falhas
+    if certo:
+        print("ok:", f"[{IDIOMA}]", texto)
+    else:
+        falhas += 1
+        print("FAIL:", f"[{IDIOMA}]", texto if visto is None else f"{texto} (got {visto!r})")
+    return certo
+
+
+def gira(segundos):
+    contexto = GLib.MainContext.default()
+    fim = time.monotonic() + segundos
+    while time.monotonic() < fim:
+        while contexto.pending():
+            contexto.iteration(False)
+        time.sleep(0.02)
+
+
+def espera(condicao, segundos=10):
+    """Polls condicao, events flowing meanwhile, until it holds or time is up."""
+    fim = time.monotonic() + segundos
+    while True:
+        try:
+            if condicao():
+                return True
+        except Exception:  # an object that went away while being read
+            pass
+        if time.monotonic() > fim:
+            return False
+        gira(0.1)
+
+
+def xdotool(*argumentos):
+    return subprocess.run(["xdotool", *argumentos], capture_output=True, text=True, timeout=15).stdout
+
+
+def filhos(o):
+    return [o.getChildAtIndex(i) for i in range(o.childCount)]
+
+
+def descendentes(raiz):
+    pilha = [raiz]
+    while pilha:
+        o = pilha.pop()
+        yield o
+        pilha.extend(reversed([f for f in filhos(o) if f is not None]))
+
+
+def visivel(o):
+    return o.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def aplicacao():
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.get_process_id() == PID:
+            return app
+    return None
+
+
+def janela(titulo):
+    """The program's shown top-level window read by that title, or None."""
+    app = aplicacao()
+    for j in filhos(app) if app else []:
+        if j is not None and falado(j.name) == falado(titulo) and visivel(j):
+            return j
+    return None
+
+
+def nomes(raiz, papel):
+    return [falado(o.name) for o in descendentes(raiz) if o.getRole() == papel and visivel(o)]
+
+
+def captura(titulo, arquivo):
+    """Grabs the X window whose whole title is titulo once it has held still."""
+    for id in xdotool("search", "--onlyvisible", "--pid", str(PID)).split():
+        if xdotool("getwindowname", id).rstrip("\n") == titulo:
+            anterior = None
+            for _ in range(40):
+                subprocess.run(["import", "-silent", "-window", id, arquivo], check=False, timeout=15)
+                with open(arquivo, "rb") as f:
+                    atual = f.read()
+                if atual == anterior:
+                    return confere(True, f"grabbed {arquivo}")
+                anterior = atual
+                time.sleep(0.1)
+            return confere(False, f"{arquivo}: the window never held still")
+    return confere(False, f"no X window titled {titulo!r} to grab")
+
+
+# ---------------------------------------------------------------------------
+# The main window: its title, captions, groups, items and buttons.
+
+TITULO = tr(" VATREL V0.4  Transmissor - Cabo - Antena  :  Relações básicas")
+if not confere(espera(lambda: janela(TITULO) is not None, 30), "the main window reads its title",
+               [j.name for j in filhos(aplicacao())] if aplicacao() else "no application"):
+    sys.exit(1)
+principal = janela(TITULO)
+rotulos = nomes(principal, pyatspi.ROLE_LABEL)
+for legenda in ("Freqüência :", "Potência direta TX :", "Ganho da antena:", "Tipo de cabo :", "Perda TOTAL ="):
+    confere(falado(tr(legenda)) in rotulos, f"a caption reads {tr(legenda)!r}")
+grupos = nomes(principal, pyatspi.ROLE_PANEL)
+for titulo in (" Dados de entrada : ", " Resultados ", " TRANSMISSOR ", " Sistema "):
+    confere(any(g == falado(tr(titulo)).rstrip(" :") for g in grupos), f"a group reads {tr(titulo).strip()!r}",
+            grupos)
+itens = nomes(principal, pyatspi.ROLE_RADIO_BUTTON)
+for item in ("o efeito da perda do cabo sobre a ROE no TX, baseado na :", "Impedância da antena"):
+    confere(falado(tr(item)) in itens, f"an option reads {tr(item)!r}", itens)
+botoes = nomes(principal, pyatspi.ROLE_PUSH_BUTTON)
+confere(sorted(botoes) == sorted([tr("Ajuda"), tr("Sobre...")]), "the buttons read their captions", botoes)
+captura(TITULO, CAPTURAS + "-principal.png")
+
+# ---------------------------------------------------------------------------
+# F1 from the main window shows the help, read by its title and lines.
+
+AJUDA = tr(" Ajuda")
+xdotool("windowactivate", "--sync", JANELA_X)
+espera(lambda: xdotool("getactivewindow").strip() == JANELA_X, 5)
+xdotool("key", "F1")
+if confere(espera(lambda: janela(AJUDA) is not None, 10), f"F1 shows the help window, {AJUDA.strip()!r}"):
+    linhas = nomes(janela(AJUDA), pyatspi.ROLE_LABEL)
+    for linha in ("Permite calcular interativamente os principais parâmetros de um sistema TRANMISSOR - CABO - "
+                  "ANTENA", "A ultima permite determinar a perda de um cabo desconhecido."):
+        confere(falado(tr(linha)) in linhas, f"the help reads {tr(linha)!r}", linhas)
+    captura(AJUDA, CAPTURAS + "-ajuda.png")
+    xdotool("key", "Escape")
+    confere(espera(lambda: janela(AJUDA) is None, 10), "Escape closes the help window")
+
+# The about window, from its button as a screen reader presses it.
+
+
+def pressiona(o):
+    acoes = o.queryAction()
+    indice = next(i for i in range(acoes.nActions) if acoes.getName(i).lower() in ("press", "click"))
+    acoes.doAction(indice)
+
+
+SOBRE = tr(" Sobre...")
+pressiona(next(o for o in descendentes(principal)
+               if o.getRole() == pyatspi.ROLE_PUSH_BUTTON and o.name == tr("Sobre...")))
+if confere(espera(lambda: janela(SOBRE) is not None, 10), f"the about window reads {SOBRE.strip()!r}"):
+    textos = nomes(janela(SOBRE), pyatspi.ROLE_LABEL)
+    confere(any(t.startswith(falado(tr("Autor :   Equipe VATREL  (N0CALL)"))) for t in textos),
+            "the author line is translated", textos)
+    captura(SOBRE, CAPTURAS + "-sobre.png")
+    xdotool("key", "Escape")
+    confere(espera(lambda: janela(SOBRE) is None, 10), "Escape closes the about window")
+
+# The custom-cable window, from the cable list's last entry.
+OUTRO = tr(" Especificar outro cabo :")
+lista = next(o for o in descendentes(principal) if o.getRole() == pyatspi.ROLE_COMBO_BOX)
+lista.queryComponent().grabFocus()
+espera(lambda: lista.getState().contains(pyatspi.STATE_FOCUSED), 5)
+xdotool("key", "--delay", "60", "alt+Down")
+espera(lambda: lista.getState().contains(pyatspi.STATE_EXPANDED), 5)
+xdotool("key", "--delay", "60", "End", "Return")
+if confere(espera(lambda: janela(OUTRO) is not None, 10), f"{tr('Outro ...')!r} shows {OUTRO.strip()!r}"):
+    outro = janela(OUTRO)
+    confere(sorted(nomes(outro, pyatspi.ROLE_PUSH_BUTTON)) == sorted([tr("Cancela"), tr("Aceita")]),
+            "its buttons read their captions", nomes(outro, pyatspi.ROLE_PUSH_BUTTON))
+    confere(falado(tr("Fator de velocidade = ")) in nomes(outro, pyatspi.ROLE_LABEL),
+            f"a caption reads {tr('Fator de velocidade = ')!r}", nomes(outro, pyatspi.ROLE_LABEL))
+    captura(OUTRO, CAPTURAS + "-outro_cabo.png")
+
+sys.exit(1 if falhas else 0)
