@@ -41,6 +41,12 @@ def falado(texto):
     return " ".join(texto.split())
 
 
+def nome_de(titulo):
+    """A window or group as a screen reader names it: its title without the
+    colon or equals sign that introduces what follows."""
+    return falado(titulo).removesuffix(":").removesuffix("=").rstrip()
+
+
 faulthandler.dump_traceback_later(100, exit=True)
 falhas = 0
 
@@ -109,7 +115,7 @@ def janela(titulo):
     """The program's shown top-level window read by that title, or None."""
     app = aplicacao()
     for j in filhos(app) if app else []:
-        if j is not None and falado(j.name) == falado(titulo) and visivel(j):
+        if j is not None and j.name == nome_de(titulo) and visivel(j):
             return j
     return None
 
@@ -139,7 +145,7 @@ def captura(titulo, arquivo):
 # The main window: its title, captions, groups, items and buttons.
 
 TITULO = tr(" VATREL V0.4  Transmissor - Cabo - Antena  :  Relações básicas")
-if not confere(espera(lambda: janela(TITULO) is not None, 30), "the main window reads its title",
+if not confere(espera(lambda: janela(TITULO) is not None, 30), f"the main window reads its title, {nome_de(TITULO)!r}",
                [j.name for j in filhos(aplicacao())] if aplicacao() else "no application"):
     sys.exit(1)
 principal = janela(TITULO)
@@ -148,8 +154,7 @@ for legenda in ("Freqüência :", "Potência direta TX :", "Ganho da antena:", "
     confere(falado(tr(legenda)) in rotulos, f"a caption reads {tr(legenda)!r}")
 grupos = nomes(principal, pyatspi.ROLE_PANEL)
 for titulo in (" Dados de entrada : ", " Resultados ", " TRANSMISSOR ", " Sistema "):
-    confere(any(g == falado(tr(titulo)).rstrip(" :") for g in grupos), f"a group reads {tr(titulo).strip()!r}",
-            grupos)
+    confere(nome_de(tr(titulo)) in grupos, f"a group reads {nome_de(tr(titulo))!r}", grupos)
 itens = nomes(principal, pyatspi.ROLE_RADIO_BUTTON)
 for item in ("o efeito da perda do cabo sobre a ROE no TX, baseado na :", "Impedância da antena"):
     confere(falado(tr(item)) in itens, f"an option reads {tr(item)!r}", itens)
@@ -196,10 +201,12 @@ if confere(espera(lambda: janela(SOBRE) is not None, 10), f"the about window rea
 # The custom-cable window, from the cable list's last entry.
 OUTRO = tr(" Especificar outro cabo :")
 lista = next(o for o in descendentes(principal) if o.getRole() == pyatspi.ROLE_COMBO_BOX)
+xdotool("windowactivate", "--sync", JANELA_X)
+espera(lambda: xdotool("getactivewindow").strip() == JANELA_X, 5)
 lista.queryComponent().grabFocus()
-espera(lambda: lista.getState().contains(pyatspi.STATE_FOCUSED), 5)
+confere(espera(lambda: lista.getState().contains(pyatspi.STATE_FOCUSED), 5), "the cable list takes the focus")
 xdotool("key", "--delay", "60", "alt+Down")
-espera(lambda: lista.getState().contains(pyatspi.STATE_EXPANDED), 5)
+confere(espera(lambda: lista.getState().contains(pyatspi.STATE_EXPANDED), 5), "Alt+Down opens the cable list")
 xdotool("key", "--delay", "60", "End", "Return")
 if confere(espera(lambda: janela(OUTRO) is not None, 10), f"{tr('Outro ...')!r} shows {OUTRO.strip()!r}"):
     outro = janela(OUTRO)

@@ -5,7 +5,8 @@
 # window that F1 opens) in the language the case expects, looked up in the
 # compiled catalogues beside the program, and grabbed, as
 # DIR/CASE-principal.png, -ajuda, -sobre and -outro_cabo, for a look.
-# ESCALA=2 runs the program at Qt's scale factor 2, in English and Spanish.
+# ESCALA=2 runs the program at Qt's scale factor 2, in English and Spanish;
+# CASO=NAME runs one case of the table.
 #
 #   idiomas.sh PROGRAM DIR SCENARIO_RUNNER
 source "$(dirname "${BASH_SOURCE[0]}")/sessao.sh"
@@ -33,6 +34,11 @@ casos=(
     "opcao_curta_em_c|en|LANG=C.UTF-8 LANGUAGE=es -- -l en"
 )
 ((ESCALA > 1)) && casos=("ingles|en|LANG=en_US.UTF-8" "espanhol|es|LANG=es_ES.UTF-8")
+# CASO=NAME runs that case alone.
+if [[ -n ${CASO:-} ]]; then
+    for caso in "${casos[@]}"; do [[ ${caso%%|*} == "$CASO" ]] && casos=("$caso") && break; done
+    [[ ${#casos[@]} == 1 && ${casos[0]%%|*} == "$CASO" ]] || aborta "no case named $CASO"
+fi
 
 for caso in "${casos[@]}"; do
     IFS='|' read -r nome idioma linha <<<"$caso"
