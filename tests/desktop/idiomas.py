@@ -2,11 +2,12 @@
 """Reads the running program's windows through AT-SPI, as a screen reader
 does, in the language it is expected to speak, and grabs each window.
 
-    idiomas.py PID WINDOW LOCALE_DIR LANGUAGE GRABS
+    idiomas.py PID WINDOW LOCALE_DIR LANGUAGE SEPARATOR GRABS
 
 PID is the program's process, WINDOW its main window's X id, LOCALE_DIR the
 folder of the compiled catalogues (LANG/LC_MESSAGES/vatrel.mo), LANGUAGE the
-language it must speak ("pt" for its own), GRABS the prefix of the grabs of
+language it must speak ("pt" for its own), SEPARATOR the decimal separator
+of its numbers (the numbers' locale's, whatever the language), GRABS the prefix of the grabs of
 its four windows (GRABS-principal.png ...). Prints one "ok:" or "FAIL:" line
 per check and ends with status 1 when any check failed.
 
@@ -28,7 +29,8 @@ from gi.repository import GLib
 PID = int(sys.argv[1])
 JANELA_X = sys.argv[2]
 IDIOMA = sys.argv[4]
-CAPTURAS = sys.argv[5]
+SEPARADOR = sys.argv[5]
+CAPTURAS = sys.argv[6]
 TRADUCAO = (gettext.NullTranslations() if IDIOMA == "pt"
             else gettext.translation("vatrel", sys.argv[3], languages=[IDIOMA]))
 
@@ -158,6 +160,10 @@ for titulo in (" Dados de entrada : ", " Resultados ", " TRANSMISSOR ", " Sistem
 itens = nomes(principal, pyatspi.ROLE_RADIO_BUTTON)
 for item in ("o efeito da perda do cabo sobre a ROE no TX, baseado na :", "Impedância da antena"):
     confere(falado(tr(item)) in itens, f"an option reads {tr(item)!r}", itens)
+# The transmitter's 100 W all reach the cable: its forward power reads
+# 100.00 W with the locale's separator.
+potencia = falado(tr("Potência direta =") + " 100" + SEPARADOR + "00 W")
+confere(potencia in rotulos, f"a result reads {potencia!r}")
 botoes = nomes(principal, pyatspi.ROLE_PUSH_BUTTON)
 confere(sorted(botoes) == sorted([tr("Ajuda"), tr("Sobre...")]), "the buttons read their captions", botoes)
 captura(TITULO, CAPTURAS + "-principal.png")
