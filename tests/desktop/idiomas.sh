@@ -31,6 +31,7 @@ casos=(
     "lc_all|en|.|LANG=es_ES.UTF-8 LC_ALL=en_US.UTF-8"
     "lc_messages|es|.|LANG=en_US.UTF-8 LC_MESSAGES=es_ES.UTF-8"
     "language|es|.|LANG=en_US.UTF-8 LANGUAGE=es"
+    "language_em_c|pt|.|LANG=C LANGUAGE=es"
     "opcao_longa|es|,|LANG=pt_BR.UTF-8 -- --language es"
     "opcao_curta_em_c|en|.|LANG=C.UTF-8 LANGUAGE=es -- -l en"
 )
