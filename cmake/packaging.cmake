@@ -1,8 +1,10 @@
 # The Debian package of the program: `cpack -G DEB` in a build directory
 # (scripts/package.sh) gives vatrel_<version>_<arch>.deb with what
 # `cmake --install` installs: the program, its icons, desktop entry and
-# AppStream metadata (app/CMakeLists.txt), and from doc/ the manual page in
-# English and Brazilian Portuguese, the Debian changelog and the copyright file.
+# AppStream metadata (app/CMakeLists.txt), the compiled catalogues of the
+# texts in other languages (po/CMakeLists.txt), and from doc/ the manual page
+# in English, Brazilian Portuguese and Spanish, the Debian changelog and the
+# copyright file.
 include(GNUInstallDirs)
 
 # Debian wants manual pages and changelogs compressed with `gzip -9n`: the
@@ -11,7 +13,7 @@ include(GNUInstallDirs)
 find_program(VATREL_GZIP gzip REQUIRED)
 set(vatrel_doc_gz)
 foreach(doc_pair "man/vatrel.1=man/vatrel.1.gz" "man/vatrel.pt_BR.1=man/pt_BR/vatrel.1.gz"
-                 "debian/changelog=debian/changelog.gz")
+                 "man/vatrel.es.1=man/es/vatrel.1.gz" "debian/changelog=debian/changelog.gz")
   string(REPLACE "=" ";" doc_pair "${doc_pair}")
   list(GET doc_pair 0 doc_source)
   list(GET doc_pair 1 doc_output)
@@ -29,6 +31,7 @@ add_custom_target(vatrel_doc ALL DEPENDS ${vatrel_doc_gz})
 
 install(FILES "${PROJECT_BINARY_DIR}/doc/man/vatrel.1.gz" DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES "${PROJECT_BINARY_DIR}/doc/man/pt_BR/vatrel.1.gz" DESTINATION ${CMAKE_INSTALL_MANDIR}/pt_BR/man1)
+install(FILES "${PROJECT_BINARY_DIR}/doc/man/es/vatrel.1.gz" DESTINATION ${CMAKE_INSTALL_MANDIR}/es/man1)
 install(FILES "${PROJECT_BINARY_DIR}/doc/debian/changelog.gz" doc/debian/copyright
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/vatrel)
 

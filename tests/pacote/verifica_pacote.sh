@@ -4,7 +4,8 @@
 # folder that cpack then packs with the build's own package settings: nothing
 # is rebuilt while other tests run.
 # The checks:
-#   - the files a Debian user and a software centre look for are in it;
+#   - the files a Debian user and a software centre look for are in it, and
+#     the catalogues it carries are those of the build, whole;
 #   - lintian finds no error and no warning;
 #   - desktop-file-validate says nothing at all about the desktop entry, not
 #     even a hint;
@@ -49,9 +50,17 @@ id=org.example.vatrel
 for arquivo in usr/bin/vatrel \
                usr/share/doc/vatrel/copyright usr/share/doc/vatrel/changelog.gz \
                usr/share/man/man1/vatrel.1.gz usr/share/man/pt_BR/man1/vatrel.1.gz \
+               usr/share/man/es/man1/vatrel.1.gz \
+               usr/share/locale/en/LC_MESSAGES/vatrel.mo usr/share/locale/es/LC_MESSAGES/vatrel.mo \
                usr/share/applications/$id.desktop usr/share/metainfo/$id.metainfo.xml \
                usr/share/icons/hicolor/scalable/apps/vatrel.svg; do
   [ -f "$raiz/$arquivo" ] || falha "the package has no /$arquivo"
+done
+
+# The installed catalogues are the build's, byte for byte.
+for mo in "$build"/share/locale/*/LC_MESSAGES/vatrel.mo; do
+  instalado=$raiz/usr/share/locale/${mo#"$build"/share/locale/}
+  cmp -s "$mo" "$instalado" || falha "the package's ${instalado#"$raiz"} is not the build's catalogue"
 done
 
 echo "== lintian"
