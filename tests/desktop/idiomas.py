@@ -127,12 +127,13 @@ def nomes(raiz, papel):
 
 
 def captura(titulo, arquivo):
-    """Grabs the X window whose whole title is titulo once it has held still."""
+    """Grabs the X window whose whole title is titulo once it has held still:
+    two grabs in a row alike (no time stamp kept in them)."""
     for id in xdotool("search", "--onlyvisible", "--pid", str(PID)).split():
         if xdotool("getwindowname", id).rstrip("\n") == titulo:
             anterior = None
             for _ in range(40):
-                subprocess.run(["import", "-silent", "-window", id, arquivo], check=False, timeout=15)
+                subprocess.run(["import", "-silent", "-window", id, "-strip", arquivo], check=False, timeout=15)
                 with open(arquivo, "rb") as f:
                     atual = f.read()
                 if atual == anterior:
