@@ -28,6 +28,7 @@ casos=(
     "portugues|pt|,|LANG=pt_BR.UTF-8"
     "c|pt|.|LANG=C.UTF-8"
     "alemao|pt|,|LANG=de_DE.UTF-8"
+    "lista_pt_en|pt|,|LANG=pt_BR.UTF-8 LANGUAGE=pt_BR:pt:en"
     "lc_all|en|.|LANG=es_ES.UTF-8 LC_ALL=en_US.UTF-8"
     "lc_messages|es|.|LANG=en_US.UTF-8 LC_MESSAGES=es_ES.UTF-8"
     "language|es|.|LANG=en_US.UTF-8 LANGUAGE=es"
