@@ -478,7 +478,40 @@ void EditWindow::setTextQuietly(const std::string& text)
 
 void EditWindow::notified(WORD code)
 {
-    if (code == EN_CHANGE && !quiet_) report::edited(owner_);
+    if (code != EN_CHANGE || quiet_) return;
+    // The system's field tells of a change in the middle of its own work on
+    // the key or the paste, which it finishes once the report returns: by
+    // discarding the layout of its whole text, to be made again at its next
+    // paint. The change is reported when that work is over, before the next
+    // message: an error box shown from inside it would have the field lay
+    // out its text once more after the box, and with a pasted page of
+    // digits under Wine that takes seconds in which the program answers
+    // nothing, not even the window manager giving it the keyboard back.
+    if (inSystem_ > 0)
+        changed_ = true;
+    else
+        report::edited(owner_);
+}
+
+LRESULT EditWindow::passedOn(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    ++inSystem_;
+    const LRESULT result = systemHandling(message, wParam, lParam);
+    if (--inSystem_ == 0 && changed_) reportChange();
+    return result;
+}
+
+void EditWindow::reportChange() noexcept
+{
+    changed_ = false;
+    try {
+        // Answered as the notice itself would have been: the captions the
+        // change alters are redrawn together when the answer is over.
+        const GatheredRedraws oneAnswer;
+        report::edited(owner_);
+    } catch (...) {
+        // The text could not be read: there is no change to tell of.
+    }
 }
 
 void EditWindow::focusFromKeyboard()
@@ -492,9 +525,57 @@ std::optional<LRESULT> EditWindow::colours(HDC) { return std::nullopt; }
 
 std::optional<LRESULT> EditWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_CHAR) return typed(wParam, lParam);
-    if (message == WM_SETTEXT && !quiet_) return setFromOutside(wParam, lParam);
-    return std::nullopt;
+    switch (message) {
+    case WM_CHAR:
+        return typed(wParam, lParam);
+    case WM_SETTEXT:
+        if (!quiet_) return setFromOutside(wParam, lParam);
+        break;
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+        return focusChanged(message, wParam, lParam);
+    case WM_PAINT:
+        return painted(wParam, lParam);
+    default:
+        break;
+    }
+    return passedOn(message, wParam, lParam);
+}
+
+LRESULT EditWindow::focusChanged(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    // A themed field redraws all of itself when the focus comes or goes, for
+    // its frame's sake; but its text shows the focus only in a selection,
+    // which is hidden without it. With none, only the frame is redrawn: each
+    // paint of the system's field lays out its whole text again first.
+    DWORD start = 0;
+    DWORD end = 0;
+    SendMessageW(hwnd(), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    HRGN pending = start == end ? CreateRectRgn(0, 0, 0, 0) : nullptr;
+    const int before = pending != nullptr ? GetUpdateRgn(hwnd(), pending, FALSE) : ERROR;
+    const LRESULT result = passedOn(message, wParam, lParam);
+    if (before != ERROR) {
+        RECT client;
+        GetClientRect(hwnd(), &client);
+        ValidateRect(hwnd(), &client);
+        // What was to be redrawn before still is.
+        if (before != NULLREGION) InvalidateRgn(hwnd(), pending, TRUE);
+    }
+    if (pending != nullptr) DeleteObject(pending);
+    return result;
+}
+
+LRESULT EditWindow::painted(WPARAM wParam, LPARAM lParam)
+{
+    // Only the frame to draw: the system draws it as the paint begins, and
+    // the field's own paint, which would lay out its text first, is left out.
+    RECT text{};
+    if (wParam != 0 || (GetUpdateRect(hwnd(), &text, FALSE) && !IsRectEmpty(&text)))
+        return passedOn(WM_PAINT, wParam, lParam);
+    PAINTSTRUCT ps;
+    BeginPaint(hwnd(), &ps);
+    EndPaint(hwnd(), &ps);
+    return 0;
 }
 
 LRESULT EditWindow::setFromOutside(WPARAM wParam, LPARAM lParam)
@@ -535,7 +616,7 @@ LRESULT EditWindow::typed(WPARAM unit, LPARAM lParam)
         // undo keys (Ctrl+A, C, V, X, Z) do their work.
         const bool editingKey = k == 1 || k == 3 || k == 8 || k == 22 || k == 24 || k == 26;
         if ((k < 0x20 && !editingKey) || k == 0x7F) continue;
-        for (const wchar_t w : unitsOf(k)) systemHandling(WM_CHAR, w, lParam);
+        for (const wchar_t w : unitsOf(k)) passedOn(WM_CHAR, w, lParam);
     }
     return 0;
 }

@@ -283,8 +283,15 @@ public:
 private:
     LRESULT typed(WPARAM unit, LPARAM lParam);
     LRESULT setFromOutside(WPARAM wParam, LPARAM lParam);
+    LRESULT focusChanged(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT painted(WPARAM wParam, LPARAM lParam);
+    // The system's handling of a message, and then the change it made.
+    LRESULT passedOn(UINT message, WPARAM wParam, LPARAM lParam);
+    void reportChange() noexcept;
     Edit& owner_;
     bool quiet_ = false;     // set by code: no change to report
+    int inSystem_ = 0;       // messages the system's field is handling, one inside another
+    bool changed_ = false;   // it told of a change while handling them
     wchar_t highSurrogate_ = 0;
 };
 

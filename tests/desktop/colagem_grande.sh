@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # A page of digits pasted into "Freqüência" (Edit1): the error box that
 # refuses it fits on the screen, shows the text cut in the middle with "…",
-# and its OK button lies on the screen and closes it with a click; the
-# program goes on: a digit typed in place of the text recalculates.
+# and its OK button lies on the screen and closes it with a click. A digit
+# typed at the end of the text that stayed in the field is refused with a
+# second box, which Enter closes; the program goes on: a digit typed in place
+# of the whole text recalculates.
 #
 # The text (ALGARISMOS digits, 100000 by default: "1234567890" over and
 # over) is out of range in any locale, so it is refused with the box
@@ -74,15 +76,29 @@ passa "a click on the OK button closed the box"
 espera 10 foco_na_principal && passa "the main window has the focus back" ||
     falha "the main window does not have the focus back"
 
-# Nothing the refused text did may show. The program goes on if it answers
-# the next input: the pasted text selected and replaced by one digit, which
-# recalculates.
+# Nothing the refused text did may show.
 resultados_mudaram "$PASTA/1-antes.png" && falha "the refused text changed the results" ||
     passa "the refused text left the results as they were"
+
+# The refused text stays in the field, and one more digit at its end makes
+# a number just as far out of range: the key reaches the field, the whole
+# text is read again and refused with a box of its own.
+tecla End
+digita 5
+caixa=$(espera_janela "^$TITULO\$" 60) || aborta "no error box after typing 5 at the end of the pasted text"
+passa "typing 5 at the end of the pasted text brought the error box"
+tecla Return
+espera 60 janela_fechada "$caixa" || aborta "Enter did not close the second error box"
+passa "Enter closed the second error box"
+espera 10 foco_na_principal && passa "the main window has the focus back after the second box" ||
+    falha "the main window does not have the focus back after the second box"
+
+# The program goes on if it answers the next input: the whole text selected
+# and replaced by one digit, which recalculates.
 tecla Home shift+End
 digita 3
 if espera 20 resultados_mudaram "$PASTA/1-antes.png"; then
-    passa "typing 3 in place of the pasted text recalculated: the program goes on after the box"
+    passa "typing 3 in place of the pasted text recalculated: the program goes on after the boxes"
 else
     confere_se_terminou "closing the error box"
     falha "typing 3 in place of the pasted text changed no result"

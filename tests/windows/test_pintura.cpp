@@ -1,12 +1,14 @@
 // What a keystroke draws on the Windows main window: the results it changes
 // are drawn right after it, on the windows they lie on, with nothing left
 // for the system to paint; and what is drawn is what a whole repaint of
-// those windows draws.
+// those windows draws. What the focus coming to a field and leaving it
+// leaves to paint: its frame, not its text.
 #include <gtest/gtest.h>
 #include <windows.h>
 
 #include <cstdint>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "app/win32/programa.h"
@@ -78,12 +80,19 @@ protected:
     static void TearDownTestSuite() { app::destroiJanelas(); }
     // Every test starts with the window painted and ends with the
     // frequency as it began.
-    void SetUp() override { entrada().processEvents(); }
+    void SetUp() override
+    {
+        entrada().processEvents();
+        frequencia_ = Form1->Edit1->text();
+    }
     void TearDown() override
     {
-        entrada().typeCharacter(*Form1->Edit1, U'6');
+        Form1->Edit1->setText(frequencia_);
         entrada().processEvents();
     }
+
+private:
+    std::string frequencia_;
 };
 
 TEST_F(Pintura, UmaTeclaDesenhaOsResultadosSemDeixarNadaParaUmaPinturaPosterior)
@@ -106,6 +115,46 @@ TEST_F(Pintura, OQueUmaTeclaDesenhaEOQueUmaPinturaInteiraDesenharia)
         RedrawWindow(janela, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
         EXPECT_TRUE(desenhado == pixels(janela)) << "a window of results drawn otherwise than by its paint";
     }
+}
+
+// Whether a window has some of its client area left for its next paint.
+bool temAlgoAPintar(HWND janela)
+{
+    RECT r;
+    return GetUpdateRect(janela, &r, FALSE) && !IsRectEmpty(&r);
+}
+
+TEST_F(Pintura, OFocoQueVemEVaiNumCampoSemSelecaoNaoDeixaOTextoParaPintar)
+{
+    // Each paint of the system's field lays its whole text out again, which
+    // under Wine takes seconds for a pasted page of digits: the focus alone
+    // changes nothing of the text when nothing is selected.
+    const HWND campo = plat::win32::nodeOf(Form1->Edit1->peer()).hwnd();
+    const auto fim = static_cast<WPARAM>(GetWindowTextLengthW(campo));
+    SendMessageW(campo, EM_SETSEL, fim, static_cast<LPARAM>(fim));
+    entrada().processEvents();
+    ASSERT_FALSE(temAlgoAPintar(campo));
+    // The messages the field gets as the focus comes and goes, sent as the
+    // system sends them, without taking the focus from what runs beside the
+    // test.
+    SendMessageW(campo, WM_SETFOCUS, 0, 0);
+    EXPECT_FALSE(temAlgoAPintar(campo)) << "the focus that came left the text to paint";
+    SendMessageW(campo, WM_KILLFOCUS, 0, 0);
+    EXPECT_FALSE(temAlgoAPintar(campo)) << "the focus that went left the text to paint";
+}
+
+TEST_F(Pintura, OFocoQueVemEVaiNumCampoComSelecaoRedesenhaASelecao)
+{
+    // A selection shows only while the field has the focus.
+    const HWND campo = plat::win32::nodeOf(Form1->Edit1->peer()).hwnd();
+    SendMessageW(campo, EM_SETSEL, 0, -1);
+    entrada().processEvents();
+    SendMessageW(campo, WM_SETFOCUS, 0, 0);
+    EXPECT_TRUE(temAlgoAPintar(campo)) << "the selection is not drawn when the focus comes";
+    entrada().processEvents();
+    SendMessageW(campo, WM_KILLFOCUS, 0, 0);
+    EXPECT_TRUE(temAlgoAPintar(campo)) << "the selection is not hidden when the focus goes";
+    entrada().processEvents();
 }
 
 }  // namespace
