@@ -235,13 +235,20 @@ espera_assentada() {
     return 1
 }
 
-# Starts the program with extra environment settings (NAME=value ...) and waits
-# for its main window; sets PID_PROGRAMA, PRINCIPAL (the window id) and
-# PRINCIPAL_ABRIU (the outer rectangle where it settled). A main window that
-# opened partly off the screen is moved onto it, so that the checks that do
-# not measure its place can still reach its controls.
+# Starts the program with extra environment settings (NAME=value ...), and
+# after "--" its arguments, and waits for its main window; sets PID_PROGRAMA,
+# PRINCIPAL (the window id) and PRINCIPAL_ABRIU (the outer rectangle where it
+# settled). A main window that opened partly off the screen is moved onto
+# it, so that the checks that do not measure its place can still reach its
+# controls.
 inicia_programa() {
-    env "$@" "$PROGRAMA" >>"$PASTA/programa.log" 2>&1 &
+    local ambiente=()
+    while (($#)) && [[ $1 != -- ]]; do
+        ambiente+=("$1")
+        shift
+    done
+    (($#)) && shift
+    env "${ambiente[@]}" "$PROGRAMA" "$@" >>"$PASTA/programa.log" 2>&1 &
     PID_PROGRAMA=$!
     if ! PRINCIPAL=$(espera_janela 'VATREL V0\.4' 60); then
         programa_vivo && echo "the program is still running" || echo "the program has ended"
@@ -404,7 +411,8 @@ confere_se_terminou() {
 # by its arrow at the right end of its field, with the keyboard once the list
 # is open (the arrow keys: in a Windows drop-down End and Home move the caret
 # in its field instead); prints the id of the custom-cable window that it
-# opens.
+# opens, whose title matches the regular expression given (by default the
+# Portuguese one).
 escolhe_outro_cabo() {
     local antes x y w h
     antes=$(xdotool search --onlyvisible --pid "$PID_PROGRAMA" 2>/dev/null | wc -l)
@@ -413,5 +421,5 @@ escolhe_outro_cabo() {
     afasta_ponteiro
     espera 5 eval '(($(xdotool search --onlyvisible --pid "$PID_PROGRAMA" 2>/dev/null | wc -l) > antes))'
     tecla Down Down Down Down Down Down Down Return
-    espera_janela 'Especificar outro cabo' 10
+    espera_janela "${1:-Especificar outro cabo}" 10
 }
