@@ -115,7 +115,7 @@ TEST(VersaoDoPrograma, Textos)
     // words of a language.
     const Texto esperados[] = {
         {L"041604B0", L"FileDescription", L"Calcula par\u00E2metros TX-Cabo-Antena"},
-        {L"040904B0", L"FileDescription", L"Calculates TX-Cable-Antenna parameters"},
+        {L"040904B0", L"FileDescription", L"Calculates transmitter-cable-antenna parameters"},
     };
     const Texto nosDois[] = {
         {nullptr, L"FileVersion", L"0.4.0.0"},
