@@ -5,7 +5,8 @@
 //
 //   TITLE<TAB>NAME
 //
-// in UTF-8. An element reported invisible (a caption on a hidden panel) is
+// in UTF-8; a name of several lines goes on in the lines after, which hold
+// no tab. An element reported invisible (a caption on a hidden panel) is
 // left out. Exits 0, or 1 when there is no titled window at all.
 
 #include <windows.h>

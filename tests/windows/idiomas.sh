@@ -9,7 +9,8 @@
 # a few captions in the language, and no name in another language's words.
 # The first starts also open the help (F1), about and custom-cable windows
 # and check their titles and trees alike; grabs of the four windows in each
-# language are left in DIR, named after the language, for a look.
+# language are left in DIR, named after the language, for a look. --help and
+# a wrong argument show the usage text in a message box.
 #
 #   idiomas.sh PROGRAM DIR RUNNER ARVORE PO_DIR
 #              (PROGRAM, RUNNER and ARVORE: files that run vatrel.exe, the
@@ -29,9 +30,9 @@ inicia_sessao
 # What a screen reader reads of the windows now on the screen into FILE,
 # read in the program's locale (Wine writes the user's settings anew when a
 # program starts in another one); nomes_de FILE TITLE prints the names read
-# of window TITLE, one a line.
+# of window TITLE, one a line (a name of several lines on as many).
 le_arvore() { env "${AMBIENTE[@]}" "$ARVORE" >"$1" 2>>"$PASTA/arvore.log"; }
-nomes_de() { awk -F'\t' -v t="$2" '$1 == t { print $2 }' "$1" | tr -d '\r'; }
+nomes_de() { awk -F'\t' -v t="$2" 'NF > 1 { dela = $1 == t; if (dela) print $2; next } dela' "$1" | tr -d '\r'; }
 
 # Checks what a screen reader reads of window TITLE (NAME in the messages)
 # in language IDIOMA: it holds each name NAMES... (texts of the program's,
@@ -121,6 +122,35 @@ confere_inicio() {
     encerra_com_alt_f4
     PID_PROGRAMA=
 }
+
+# The program has no console: the usage text comes in a message box titled
+# as the program, and the program ends once it is closed, with status
+# STATUS: 0 for --help, 2 for an argument it cannot follow, which the box
+# names (TEXT, a line of it).
+confere_uso() {
+    local esperado=$1 trecho=$2 caixa status nomes=$PASTA/uso-$1.txt
+    shift 2
+    AMBIENTE=(LANG=C.UTF-8 LC_ALL=C.UTF-8)
+    env "${AMBIENTE[@]}" "$PROGRAMA" "$@" >>"$PASTA/programa.log" 2>&1 &
+    PID_PROGRAMA=$!
+    if ! caixa=$(espera_janela "^$TITULO\$" 60); then
+        falha "$*: no message box within 60 s"
+        return
+    fi
+    le_arvore "$nomes.tudo" && nomes_de "$nomes.tudo" "$(xdotool getwindowname "$caixa")" >"$nomes"
+    grep -qF "Usage: vatrel [--language CODE]" "$nomes" && grep -qF -- "$trecho" "$nomes" &&
+        passa "$*: a message box shows the usage text and \"$trecho\"" ||
+        falha "$*: the message box does not read the usage text and \"$trecho\" (see $nomes)"
+    xdotool windowactivate --sync "$caixa" 2>/dev/null
+    tecla Return
+    status=
+    espera 15 eval '! programa_vivo' && { wait "$PID_PROGRAMA"; status=$?; }
+    PID_PROGRAMA=
+    [[ $status == "$esperado" ]] && passa "$*: closing the box ends the program with status $status" ||
+        falha "$*: closing the box ended the program with status ${status:-(still running)}, not $esperado"
+}
+confere_uso 0 "-l, --language CODE" --help
+confere_uso 2 "vatrel: 'x1' is not a language code" --language x1
 
 # The user's language alone; then the command line over it. Wine reports
 # the C locale's user as an English one.
