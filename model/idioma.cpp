@@ -1,10 +1,20 @@
 #include "model/idioma.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace model {
 
 namespace {
+
+// The language of a code, without its region, in lower case: "pt" of "pt-BR".
+std::string linguaDe(const std::string& codigo)
+{
+    std::string lingua = codigo.substr(0, codigo.find_first_of("-_"));
+    std::transform(lingua.begin(), lingua.end(), lingua.begin(),
+                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+    return lingua;
+}
 
 Tradutor& tradutorEmVigor()
 {
@@ -33,6 +43,19 @@ std::string traduzComValor(const char* texto, const std::string& valor)
     const std::size_t onde = t.find("%s");
     if (onde != std::string::npos) t.replace(onde, 2, valor);
     return t;
+}
+
+std::optional<std::string> escolheIdioma(const std::vector<std::string>& preferidos,
+                                         const std::vector<std::string>& disponiveis)
+{
+    for (const std::string& preferido : preferidos) {
+        const std::string lingua = linguaDe(preferido);
+        if (lingua.empty()) continue;
+        if (lingua == "pt") return std::nullopt;
+        for (const std::string& disponivel : disponiveis)
+            if (linguaDe(disponivel) == lingua) return disponivel;
+    }
+    return std::nullopt;
 }
 
 }  // namespace model

@@ -7,7 +7,9 @@
 // itself. Numbers, cable names and error messages are never translated.
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace model {
 
@@ -26,5 +28,15 @@ std::string traduz(const std::string& texto);
 // A text with one figure in it: the Portuguese text holds "%s" where the
 // figure goes, and so does its translation.
 std::string traduzComValor(const char* texto, const std::string& valor);
+
+// The catalogue to show the program in, from the user's languages in the
+// order the user prefers them ("en-US", "es_ES", "pt-BR": a language, then
+// maybe a region after "-" or "_") and the languages there is a catalogue
+// for ("en", "es"): the first preferred language that has one, matched on
+// the language alone, case aside. Portuguese, the program's own language,
+// needs none: a Portuguese entry before any catalogued one, or no entry with
+// a catalogue at all, gives none.
+std::optional<std::string> escolheIdioma(const std::vector<std::string>& preferidos,
+                                         const std::vector<std::string>& disponiveis);
 
 }  // namespace model

@@ -81,22 +81,32 @@ ShowUninstDetails show
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
 
-; The first language is the one used where Windows speaks neither.
+; The first language is the one used where Windows speaks none of them;
+; the program's own languages. Spanish stands for every Spanish of Windows
+; (Spain, Mexico, the rest of Latin America): a user language with no exact
+; match takes the one of its primary language.
 !insertmacro MUI_LANGUAGE "PortugueseBR"
 !insertmacro MUI_LANGUAGE "English"
+!insertmacro MUI_LANGUAGE "Spanish"
 
 LangString TextoSemDireitoParaTodos ${LANG_PORTUGUESEBR} \
   "Sua conta não tem permissão para instalar o ${PROGRAMA} para todos os usuários deste computador."
 LangString TextoSemDireitoParaTodos ${LANG_ENGLISH} \
   "Your account may not install ${PROGRAMA} for all users of this computer."
+LangString TextoSemDireitoParaTodos ${LANG_SPANISH} \
+  "Su cuenta no tiene permiso para instalar ${PROGRAMA} para todos los usuarios de este equipo."
 LangString DescricaoAtalho ${LANG_PORTUGUESEBR} "Calcula parâmetros TX-Cabo-Antena"
 LangString DescricaoAtalho ${LANG_ENGLISH} "Calculates transmitter-cable-antenna parameters"
+LangString DescricaoAtalho ${LANG_SPANISH} "Calcula parámetros transmisor-cable-antena"
 LangString TextoExecutar ${LANG_PORTUGUESEBR} "Executar ${PROGRAMA}"
 LangString TextoExecutar ${LANG_ENGLISH} "Run ${PROGRAMA}"
+LangString TextoExecutar ${LANG_SPANISH} "Ejecutar ${PROGRAMA}"
 LangString TextoFecheOPrograma ${LANG_PORTUGUESEBR} \
   "O ${PROGRAMA} está aberto. Feche-o para continuar."
 LangString TextoFecheOPrograma ${LANG_ENGLISH} \
   "${PROGRAMA} is running. Close it to continue."
+LangString TextoFecheOPrograma ${LANG_SPANISH} \
+  "${PROGRAMA} está abierto. Ciérrelo para continuar."
 
 ; The setup program's own version card.
 VIProductVersion "${VERSAO}.0"

@@ -416,7 +416,8 @@ confere_se_terminou() {
 # by its arrow at the right end of its field, with the keyboard once the list
 # is open (the arrow keys: in a Windows drop-down End and Home move the caret
 # in its field instead); prints the id of the custom-cable window that it
-# opens.
+# opens, whose title matches the regular expression given (by default the
+# Portuguese one).
 escolhe_outro_cabo() {
     local antes x y w h
     antes=$(xdotool search --onlyvisible --pid "$PID_PROGRAMA" 2>/dev/null | wc -l)
@@ -425,7 +426,7 @@ escolhe_outro_cabo() {
     afasta_ponteiro
     espera 5 eval '(($(xdotool search --onlyvisible --pid "$PID_PROGRAMA" 2>/dev/null | wc -l) > antes))'
     tecla Down Down Down Down Down Down Down Return
-    espera_janela 'Especificar outro cabo' 10
+    espera_janela "${1:-Especificar outro cabo}" 10
 }
 
 # What a screen reader (Orca, say) reads the program through: a private

@@ -88,7 +88,7 @@ TEST(VersaoDoPrograma, NumerosFixos)
     EXPECT_EQ(fixo->dwFileFlags & fixo->dwFileFlagsMask, 0u) << "debug, pre-release or patched flag set";
 }
 
-TEST(VersaoDoPrograma, UmaSoTraducaoEmPortuguesDoBrasil)
+TEST(VersaoDoPrograma, PortuguesDoBrasilEIngles)
 {
     const auto bloco = leVersao();
     ASSERT_FALSE(bloco.empty());
@@ -96,33 +96,46 @@ TEST(VersaoDoPrograma, UmaSoTraducaoEmPortuguesDoBrasil)
     UINT tamanho = 0;
     ASSERT_TRUE(VerQueryValueW(bloco.data(), L"\\VarFileInfo\\Translation", reinterpret_cast<void**>(&traducoes),
                                &tamanho));
-    ASSERT_EQ(tamanho, 4u) << "one language and code page pair";
-    EXPECT_EQ(traducoes[0], 0x0416) << "Portuguese (Brazil)";
+    ASSERT_EQ(tamanho, 8u) << "two language and code page pairs";
+    EXPECT_EQ(traducoes[0], 0x0416) << "Portuguese (Brazil), the program's own language, first";
     EXPECT_EQ(traducoes[1], 1200) << "Unicode";
+    EXPECT_EQ(traducoes[2], 0x0409) << "English (United States)";
+    EXPECT_EQ(traducoes[3], 1200) << "Unicode";
 }
 
 TEST(VersaoDoPrograma, Textos)
 {
     struct Texto {
+        const wchar_t* bloco;
         const wchar_t* nome;
         const wchar_t* valor;
     };
     // The â written as an escape, so that this table does not depend on how
-    // any tool reads this file's own encoding.
+    // any tool reads this file's own encoding. Only the description is in
+    // words of a language.
     const Texto esperados[] = {
-        {L"FileDescription", L"Calcula par\u00E2metros TX-Cabo-Antena"},
-        {L"FileVersion", L"0.4.0.0"},
-        {L"ProductVersion", L"1.0.0.0"},
-        {L"ProductName", L"VATREL"},
-        {L"CompanyName", L"The VATREL authors"},
-        {L"LegalCopyright", L"Copyright (c) 2026 The VATREL authors"},
-        {L"InternalName", L"vatrel"},
-        {L"OriginalFilename", L"vatrel.exe"},
+        {L"041604B0", L"FileDescription", L"Calcula par\u00E2metros TX-Cabo-Antena"},
+        {L"040904B0", L"FileDescription", L"Calculates transmitter-cable-antenna parameters"},
     };
+    const Texto nosDois[] = {
+        {nullptr, L"FileVersion", L"0.4.0.0"},
+        {nullptr, L"ProductVersion", L"1.0.0.0"},
+        {nullptr, L"ProductName", L"VATREL"},
+        {nullptr, L"CompanyName", L"The VATREL authors"},
+        {nullptr, L"LegalCopyright", L"Copyright (c) 2026 The VATREL authors"},
+        {nullptr, L"InternalName", L"vatrel"},
+        {nullptr, L"OriginalFilename", L"vatrel.exe"},
+    };
+    std::vector<Texto> todos(std::begin(esperados), std::end(esperados));
+    for (const wchar_t* b : {L"041604B0", L"040904B0"})
+        for (Texto t : nosDois) {
+            t.bloco = b;
+            todos.push_back(t);
+        }
     const auto bloco = leVersao();
     ASSERT_FALSE(bloco.empty());
-    for (const auto& [nome, valor] : esperados) {
-        const std::wstring consulta = std::wstring(L"\\StringFileInfo\\041604B0\\") + nome;
+    for (const auto& [qual, nome, valor] : todos) {
+        const std::wstring consulta = std::wstring(L"\\StringFileInfo\\") + qual + L"\\" + nome;
         SCOPED_TRACE(testing::Message() << "value " << std::string(consulta.begin(), consulta.end()));
         wchar_t* lido = nullptr;
         UINT tamanho = 0;

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Windows installer SETUP under Wine, silently, once for the
-# current user and once for every user, checks what each install put in
+# current user and once for every user, in Portuguese and in English, and
+# for the current user again in Spanish, checks what each install put in
 # place (the files, identical to those in ORIGEM, the Start-menu shortcut, the
 # uninstall entry in the registry of its mode and no other), then runs the
 # uninstaller that entry names and checks that nothing is left.
@@ -241,10 +242,14 @@ timeout 300 wineserver -w
 
 # mode, its registry root, the other root, the locale Wine takes the
 # installer's language from, and the shortcut's description in that language.
+# The installer's three languages: Spain's Spanish (es-ES) takes the one
+# Spanish it has. The checks with the program running are made once.
 casos=(
   "CurrentUser|HKCU|HKLM|pt_BR.UTF-8|Calcula parâmetros TX-Cabo-Antena"
   "AllUsers|HKLM|HKCU|C|Calculates transmitter-cable-antenna parameters"
+  "CurrentUser|HKCU|HKLM|es_ES.UTF-8|Calcula parámetros transmisor-cable-antena"
 )
+com_o_programa_conferido=
 for caso in "${casos[@]}"; do
   IFS='|' read -r modo raiz outra localidade descricao <<<"$caso"
   echo "== /$modo ($localidade)"
@@ -292,8 +297,9 @@ for caso in "${casos[@]}"; do
   confere "no uninstall entry under $outra" sem_chave "$outra\\$chave"
   confere "no uninstall entry in the 32-bit registry" sem_chave "HKLM\\${chave/Software/Software\\WOW6432Node}"
 
-  if [[ $modo == CurrentUser ]]; then
+  if [[ $modo == CurrentUser && -z $com_o_programa_conferido ]]; then
     com_o_programa_aberto "$pasta" "$pasta_unix" "$raiz" "$atalho"
+    com_o_programa_conferido=1
   fi
 
   # Uninstall the way Apps and features and package managers do: with the
