@@ -12,7 +12,8 @@
 #     the text read, the box shown);
 #   - idle: the processor time the program takes, in % of one core, over
 #     IDLE seconds after that box is closed, the long text in the focused
-#     field and nothing else happening.
+#     field and nothing else happening (from the first 200 ms it goes idle
+#     after the click that focuses the field).
 # Beside the paste and the keystroke, in brackets, the program's own
 # processor time for them, which the rest of a busy machine weighs on much
 # less. Not a test: the figures depend on the machine and its load, printed
@@ -46,6 +47,12 @@ espera_rapido() {
     done
 }
 caixa_aberta() { caixa=$(janela_visivel "^$TITULO\$") && [[ -n $caixa ]]; }
+# Whether the program has gone a whole 200 ms without using the processor.
+repintura_acabou() {
+    local t=$(tiques "$PID_JANELA")
+    sleep 0.2
+    (($(tiques "$PID_JANELA") == t))
+}
 
 # Processor time of a process so far, in clock ticks.
 tiques() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
@@ -99,6 +106,9 @@ for tamanho in "${tamanhos[@]}"; do
     # idles.
     clica_em "$PRINCIPAL" Form1 Edit1
     afasta_ponteiro
+    # The click's own repaint of the field (over a second for 10 MB) is not
+    # idling: the span starts once it is over.
+    espera_rapido 60 repintura_acabou
     antes=$(tiques "$PID_JANELA")
     inicio=$(agora)
     sleep "$OCIOSO"
