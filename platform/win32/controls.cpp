@@ -1223,6 +1223,8 @@ void ComboBoxWindow::windowMade()
     // What it shows; a new list shows no entry and an empty field already.
     quiet_ = true;
     if (index_ >= 0) SendMessageW(hwnd(), CB_SETCURSEL, static_cast<WPARAM>(index_), 0);
+    // The system makes a list with an empty field, whatever text it is
+    // made with: its start text comes by message.
     if (!text_.empty()) SetWindowTextW(hwnd(), text_.c_str());
     quiet_ = false;
     if (!accessibleName_.empty() || !accessibleDescription_.empty()) chainField();
