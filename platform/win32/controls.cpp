@@ -460,11 +460,9 @@ void Node::addHintTools()
     const HWND hints = hintWindow();
     if (hints == nullptr) return;
     std::wstring& text = hint_;
-    // The control and the windows inside it (a radio group's items, the
-    // list's field) all show the hint.
+    // The control and the windows inside it all show the hint.
     std::vector<HWND> targets{hwnd()};
-    for (HWND child = GetWindow(hwnd(), GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT))
-        targets.push_back(child);
+    for (HWND inner : innerWindows()) targets.push_back(inner);
     for (HWND target : targets) {
         TOOLINFOW tool{};
         tool.cbSize = sizeof tool;
@@ -1231,6 +1229,12 @@ void ComboBoxWindow::windowMade()
 }
 
 std::string ComboBoxWindow::text() const { return made() ? narrow(windowText(hwnd())) : narrow(text_); }
+
+std::vector<HWND> ComboBoxWindow::innerWindows() const
+{
+    const HWND field = textField();
+    return field != nullptr ? std::vector<HWND>{field} : std::vector<HWND>{};
+}
 
 HWND ComboBoxWindow::textField() const
 {

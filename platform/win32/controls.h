@@ -192,8 +192,11 @@ protected:
     std::wstring accessibleDescription_;
 
     // Adds the hint to the form's hint window: the window itself and the
-    // windows inside it (a radio group's items, the list's field).
+    // windows inside it.
     void addHintTools();
+    // The system's windows inside this one (a radio group's items, the
+    // list's field), which show its hint too.
+    virtual std::vector<HWND> innerWindows() const { return {}; }
 
 private:
     void inheritColours();
@@ -551,6 +554,7 @@ public:
 
 protected:
     void windowMade() override;
+    std::vector<HWND> innerWindows() const override { return items_; }
 
 private:
     // Where the items go, in the group's client pixels.
@@ -578,6 +582,7 @@ public:
 protected:
     Rect windowRect() const override;
     void windowMade() override;
+    std::vector<HWND> innerWindows() const override;
 
 private:
     // The list's own field answers a screen reader with the list's texts.
