@@ -304,7 +304,7 @@ std::optional<LRESULT> FormWindow::closeRequested()
     const bool wasActive = GetActiveWindow() == hwnd();
     ShowWindow(hwnd(), SW_HIDE);
     if (wasActive) {
-        if (FormWindow* main = mainForm(); main != nullptr && IsWindowVisible(main->hwnd()))
+        if (FormWindow* main = mainForm(); main != nullptr && main->made() && IsWindowVisible(main->hwnd()))
             SetActiveWindow(main->hwnd());
     }
     return 0;

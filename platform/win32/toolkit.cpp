@@ -100,7 +100,7 @@ HWND errorBoxOwner()
     const HWND active = GetActiveWindow();
     if (active != nullptr && Node::of(active) != nullptr) return active;
     FormWindow* main = mainForm();
-    return main != nullptr && IsWindowVisible(main->hwnd()) ? main->hwnd() : nullptr;
+    return main != nullptr && main->made() && IsWindowVisible(main->hwnd()) ? main->hwnd() : nullptr;
 }
 
 void showErrorBox(const std::string& title, const std::string& text)
@@ -110,6 +110,7 @@ void showErrorBox(const std::string& title, const std::string& text)
     // belongs to does.
     std::vector<HWND> waiting;
     for (FormWindow* form : forms()) {
+        if (!form->made()) continue;  // never shown: nothing to wait
         const HWND w = form->hwnd();
         if (w != owner && IsWindowVisible(w) && IsWindowEnabled(w)) {
             EnableWindow(w, FALSE);
@@ -215,7 +216,7 @@ FormWindow* formOf(HWND hwnd)
 {
     const HWND root = GetAncestor(hwnd, GA_ROOT);
     for (FormWindow* form : forms())
-        if (form->hwnd() == root) return form;
+        if (form->made() && form->hwnd() == root) return form;
     return nullptr;
 }
 
