@@ -248,20 +248,28 @@ void Node::makeWindows()
 {
     if (windowsMade_) return;
     windowsMade_ = true;
-    if (windowClass_ != nullptr) makeWindow();
-    makeChildren();
+    try {
+        if (hwnd_ == nullptr && windowClass_ != nullptr) makeWindow();
+        makeChildren();
+    } catch (...) {
+        // The system refused one: the next call that needs a window makes
+        // the ones still missing.
+        windowsMade_ = false;
+        throw;
+    }
 }
 
 void Node::makeChildren()
 {
-    // Depth first, each window at its place among its siblings, so that
-    // none is moved or restacked after.
-    for (Node* child : stackingOrder()) {
-        child->makeWindow();
-        child->makeChildren();
+    // Each window at its place among its siblings, so that none is moved
+    // or restacked after; then what is made on each.
+    for (Node* child : stackingOrder()) child->makeWindow();
+    for (Node* child : children_) {
+        if (child->windowClass_ == nullptr)
+            child->windowMade();
+        else
+            child->makeChildren();
     }
-    for (Node* child : children_)
-        if (child->windowClass_ == nullptr) child->windowMade();
 }
 
 std::vector<Node*> Node::stackingOrder()
@@ -274,9 +282,9 @@ std::vector<Node*> Node::stackingOrder()
     std::vector<Node*> placed;
     std::vector<Node*> unplaced;
     for (Node* child : children_) {
-        if (child->windowClass_ == nullptr || child->hwnd_ != nullptr) continue;
+        if (child->windowClass_ == nullptr) continue;
         if (!child->placed_) {
-            unplaced.push_back(child);
+            if (child->hwnd_ == nullptr) unplaced.push_back(child);
             continue;
         }
         const Rect& a = child->rect_;
@@ -288,6 +296,7 @@ std::vector<Node*> Node::stackingOrder()
         placed.insert(std::find_if(placed.begin(), placed.end(), overlaps), child);
     }
     stack_ = placed;
+    std::erase_if(placed, [](const Node* child) { return child->hwnd_ != nullptr; });
     placed.insert(placed.end(), unplaced.begin(), unplaced.end());
     return placed;
 }
