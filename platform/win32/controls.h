@@ -145,9 +145,10 @@ protected:
     // message (the font, limits, entries, a check), our procedure where it
     // needs one, and its hint.
     virtual void windowMade();
-    // Makes the windows of this node's children, and theirs, each in its
-    // place among its siblings: a child lies under those made before it,
-    // except over any it overlaps (what sits on a frame lies over it).
+    // Makes the windows of this node's children still to be made, each in
+    // its place among its siblings (a child lies under those made before
+    // it, except over any it overlaps: what sits on a frame lies over it),
+    // then those of their children.
     void makeChildren();
     // The children whose windows are still to be made, from the top of
     // their stack down: the order to make them in, since the system puts
