@@ -31,7 +31,9 @@ wineserver -k 2>/dev/null || true
 registro=$(mktemp)
 wineserver -f -p -d1 2>"$registro" &
 servidor=$!
-trap 'kill $servidor 2>/dev/null; wait $servidor 2>/dev/null; rm -f "$registro"; sessao_x_encerra' EXIT
+# wineserver -k ends the prefix's processes with their server; killing the
+# server alone would leave them running.
+trap 'wineserver -k 2>/dev/null; wait $servidor 2>/dev/null; rm -f "$registro"; sessao_x_encerra' EXIT
 wineboot -i >/dev/null 2>&1
 
 roda() { VATREL_SAIR_AO_MOSTRAR=1 timeout 120 wine "$1" >/dev/null 2>&1; }
