@@ -46,7 +46,14 @@ int executa(const Etapas& etapas)
     });
     if (!criadas) return 1;
     if (etapas.antesDeMostrar) etapas.antesDeMostrar();
-    Form1->setVisible(true);
+    // Through dispatch too: a desktop may make the window's native parts
+    // only when it first shows.
+    bool mostrada = false;
+    plat::dispatch([&mostrada] {
+        Form1->setVisible(true);
+        mostrada = true;
+    });
+    if (!mostrada) return 1;
     return etapas.conduz ? etapas.conduz() : plat::toolkit().runEventLoop();
 }
 

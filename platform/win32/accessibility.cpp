@@ -393,11 +393,13 @@ void announceNameChange(const Node& node)
 {
     // The system announces a new window text for the window object, not for
     // the control's own (client) object, whose name this is.
+    if (node.surface() == nullptr) return;  // no window yet, and no one to tell
     NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, node.surface(), OBJID_CLIENT, node.accessibleChildId());
 }
 
 void announceDescriptionChange(const Node& node)
 {
+    if (node.surface() == nullptr) return;
     NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, node.surface(), OBJID_CLIENT, node.accessibleChildId());
 }
 

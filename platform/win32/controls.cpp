@@ -94,6 +94,30 @@ Node::~Node()
     DestroyWindow(hwnd_);
 }
 
+HWND Node::hwnd() const
+{
+    // Asked for before its form's windows are made: they are made now, all
+    // of them, with what each node knows by now.
+    if (hwnd_ == nullptr && windowClass_ != nullptr && !windowsMade()) const_cast<Node&>(root()).makeWindows();
+    return hwnd_;
+}
+
+bool Node::enabledAsKept() const
+{
+    for (const Node* n = this; n->parent_ != nullptr; n = n->parent_)
+        if (n->disabled_) return false;
+    return true;
+}
+
+Node& Node::root()
+{
+    Node* n = this;
+    while (n->parent_ != nullptr) n = n->parent_;
+    return *n;
+}
+
+const Node& Node::root() const { return const_cast<Node*>(this)->root(); }
+
 Node* Node::of(HWND hwnd)
 {
     if (hwnd == nullptr) return nullptr;
@@ -105,7 +129,9 @@ HWND Node::surface() const { return hwnd_ != nullptr || parent_ == nullptr ? hwn
 
 int Node::dpi() const
 {
-    const UINT d = GetDpiForWindow(surface());
+    const HWND on = surface();
+    if (on == nullptr) return root().plannedDpi();
+    const UINT d = GetDpiForWindow(on);
     return d != 0 ? static_cast<int>(d) : 96;
 }
 
@@ -181,12 +207,98 @@ LONG Node::accessibleChildId() const
     return static_cast<LONG>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin()) + 1;
 }
 
-void Node::create(const wchar_t* windowClass, const std::wstring& text, DWORD style, DWORD exStyle, HWND parent)
+void Node::create(const wchar_t* windowClass, DWORD style, DWORD exStyle)
 {
-    HWND hwnd = CreateWindowExW(exStyle, windowClass, text.c_str(), style, 0, 0, 0, 0, parent, nullptr,
-                                programInstance(), this);
+    windowClass_ = windowClass;
+    style_ = style;
+    exStyle_ = exStyle;
+}
+
+void Node::makeIfDue()
+{
+    // Its parent's window exists already: made now, where it is (nowhere,
+    // until it is placed), as the form's own windows were.
+    if (windowClass_ != nullptr && hwnd_ == nullptr && parent_ != nullptr && windowsMade()) makeWindow();
+}
+
+HWND Node::madeIn() const { return parent_ != nullptr ? parent_->hwnd_ : nullptr; }
+
+RECT Node::madeAt() const { return onScreen(windowRect()); }
+
+void Node::makeWindow()
+{
+    fitRect();
+    const RECT at = madeAt();
+    const DWORD style = style_ | (hidden_ ? 0 : WS_VISIBLE) | (disabled_ ? WS_DISABLED : 0);
+    HWND hwnd = CreateWindowExW(exStyle_, windowClass_, startText().c_str(), style, at.left, at.top,
+                                at.right - at.left, at.bottom - at.top, madeIn(), nullptr, programInstance(), this);
     if (hwnd == nullptr) throw std::runtime_error("the system could not create a window");
     adopt(hwnd);
+    windowMade();
+}
+
+void Node::windowMade()
+{
+    applyFont();
+    if (chainWanted_) chainSystemProcedure();
+    if (!hint_.empty()) addHintTools();
+}
+
+void Node::makeWindows()
+{
+    if (windowsMade_) return;
+    windowsMade_ = true;
+    try {
+        if (hwnd_ == nullptr && windowClass_ != nullptr) makeWindow();
+        makeChildren();
+    } catch (...) {
+        // The system refused one: the next call that needs a window makes
+        // the ones still missing.
+        windowsMade_ = false;
+        throw;
+    }
+}
+
+void Node::makeChildren()
+{
+    // Each window at its place among its siblings, so that none is moved
+    // or restacked after; then what is made on each.
+    for (Node* child : stackingOrder()) child->makeWindow();
+    for (Node* child : children_) {
+        if (child->windowClass_ == nullptr)
+            child->windowMade();
+        else
+            child->makeChildren();
+    }
+}
+
+std::vector<Node*> Node::stackingOrder()
+{
+    // From the top down: each placed child, in the order made, under those
+    // before it, except over the first of them it overlaps; the ones not
+    // placed yet under all, to be stacked when they are placed. The system
+    // puts each new child window under its siblings, so making them in this
+    // order stacks them so.
+    std::vector<Node*> placed;
+    std::vector<Node*> unplaced;
+    for (Node* child : children_) {
+        if (child->windowClass_ == nullptr) continue;
+        if (!child->placed_) {
+            if (child->hwnd_ == nullptr) unplaced.push_back(child);
+            continue;
+        }
+        const Rect& a = child->rect_;
+        const auto overlaps = [&a](const Node* other) {
+            const Rect& b = other->rect_;
+            return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
+                   b.top < a.top + a.height;
+        };
+        placed.insert(std::find_if(placed.begin(), placed.end(), overlaps), child);
+    }
+    stack_ = placed;
+    std::erase_if(placed, [](const Node* child) { return child->hwnd_ != nullptr; });
+    placed.insert(placed.end(), unplaced.begin(), unplaced.end());
+    return placed;
 }
 
 void Node::adopt(HWND hwnd)
@@ -198,7 +310,11 @@ void Node::adopt(HWND hwnd)
 
 void Node::chainSystemProcedure()
 {
-    if (ownClass_ || systemProcedure_ != nullptr || hwnd_ == nullptr) return;
+    if (hwnd_ == nullptr) {
+        chainWanted_ = true;  // once the window is made
+        return;
+    }
+    if (ownClass_ || systemProcedure_ != nullptr) return;
     systemProcedure_ = reinterpret_cast<WNDPROC>(
         SetWindowLongPtrW(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&systemControlProc)));
 }
@@ -211,6 +327,7 @@ LRESULT Node::systemHandling(UINT message, WPARAM wParam, LPARAM lParam)
 
 void Node::applyFont()
 {
+    if (hwnd_ == nullptr) return;
     // Only a font the window lacks: each WM_SETFONT redraws it.
     const HFONT font = programFont(dpi(), bold_, underline_);
     if (reinterpret_cast<HFONT>(SendMessageW(hwnd_, WM_GETFONT, 0, 0)) == font) return;
@@ -301,6 +418,7 @@ bool Window<Peer>::isEnabled() const
 {
     // Usable when it and every parent up to its form are enabled; a form
     // that an error box keeps disabled for a moment still counts as enabled.
+    if (!made()) return enabledAsKept();
     for (HWND w = hwnd(); w != nullptr && (GetWindowLongW(w, GWL_STYLE) & WS_CHILD) != 0; w = GetParent(w))
         if (!IsWindowEnabled(w)) return false;
     return true;
@@ -310,6 +428,7 @@ template <typename Peer>
 bool Window<Peer>::hasFocus() const
 {
     // A list's focus is in its own field, a radio group's on an item.
+    if (!made()) return false;
     const HWND focus = GetFocus();
     return focus != nullptr && (focus == hwnd() || IsChild(hwnd(), focus));
 }
@@ -340,14 +459,19 @@ void Window<Peer>::setAccessibleDescription(const std::string& description)
 template <typename Peer>
 void Window<Peer>::setHint(const std::string& hint)
 {
+    // Given to the hint window with the window, when it is made.
+    hint_ = wide(hint);
+    if (made()) addHintTools();
+}
+
+void Node::addHintTools()
+{
     const HWND hints = hintWindow();
     if (hints == nullptr) return;
-    std::wstring text = wide(hint);
-    // The control and the windows inside it (a radio group's items, the
-    // list's field) all show the hint.
+    std::wstring& text = hint_;
+    // The control and the windows inside it all show the hint.
     std::vector<HWND> targets{hwnd()};
-    for (HWND child = GetWindow(hwnd(), GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT))
-        targets.push_back(child);
+    for (HWND inner : innerWindows()) targets.push_back(inner);
     for (HWND target : targets) {
         TOOLINFOW tool{};
         tool.cbSize = sizeof tool;
@@ -460,17 +584,25 @@ bool Container<Peer>::redrawNow(HRGN area)
 
 EditWindow::EditWindow(Edit& owner, Node& parent) : Window(&parent), owner_(owner)
 {
-    create(L"EDIT", L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE,
-           parent.hwnd());
+    create(L"EDIT", WS_CHILD | WS_CLIPSIBLINGS | WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE);
+}
+
+void EditWindow::windowMade()
+{
     SendMessageW(hwnd(), EM_SETLIMITTEXT, 0, 0);  // as long as the system allows: nothing typed or pasted is cut
     // Every typed character goes through the field's key filter first.
     chainSystemProcedure();
+    Window::windowMade();
 }
 
-std::string EditWindow::text() const { return narrow(windowText(hwnd())); }
+std::string EditWindow::text() const { return made() ? narrow(windowText(hwnd())) : narrow(text_); }
 
 void EditWindow::setTextQuietly(const std::string& text)
 {
+    if (!made()) {
+        text_ = wide(text);  // the window is made with it
+        return;
+    }
     quiet_ = true;
     SetWindowTextW(hwnd(), wide(text).c_str());
     quiet_ = false;
@@ -627,18 +759,38 @@ LRESULT EditWindow::typed(WPARAM unit, LPARAM lParam)
 StaticTextWindow::StaticTextWindow(StaticText& owner, Node& parent, const std::string& caption)
     : Window(&parent), owner_(owner), caption_(caption)
 {
-    create(L"STATIC", wide(caption), WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | SS_LEFTNOWORDWRAP | SS_NOPREFIX | SS_NOTIFY,
-           0, parent.hwnd());
+    create(L"STATIC", WS_CHILD | WS_CLIPSIBLINGS | SS_LEFTNOWORDWRAP | SS_NOPREFIX | SS_NOTIFY, 0);
+}
+
+std::wstring StaticTextWindow::startText() const { return wide(caption_); }
+
+void StaticTextWindow::windowMade()
+{
     // Made while a screen reader listens: it may become a link.
     if (screenReaderListening()) chainSystemProcedure();
+    Window::windowMade();
+}
+
+void StaticTextWindow::fitRect()
+{
+    // The caption's own width, the layout's height: the font is the one the
+    // layout was drawn with, so the caption fits the width it was given.
+    // Measured when placed, and again only at another dpi.
+    if (!placed_ || fittedAt_ == dpi()) return;
+    fittedAt_ = dpi();
+    rect_.width = captionSize(*this, wide(caption_), bold_, underline_).cx;
+}
+
+void StaticTextWindow::setGeometry(const Rect& r)
+{
+    fittedAt_ = 0;  // a new rectangle: the width is the caption's again
+    Window::setGeometry(r);
 }
 
 void StaticTextWindow::applyLayout()
 {
-    // The caption's own width, the layout's height: the font is the one the
-    // layout was drawn with, so the caption fits the width it was given.
     applyFont();
-    rect_.width = captionSize(*this, wide(caption_), bold_, underline_).cx;
+    fitRect();
     moveTo(rect_);
 }
 
@@ -806,6 +958,12 @@ void DrawnLabel::setGeometry(const Rect& r)
     placeHint();
 }
 
+void DrawnLabel::windowMade()
+{
+    if (dpi() != root().plannedDpi()) fitCaption();
+    placeHint();
+}
+
 void DrawnLabel::applyLayout()
 {
     // After a dpi change: the caption's size in the new font.
@@ -875,6 +1033,7 @@ void DrawnLabel::setEnabled(bool enabled)
 bool DrawnLabel::isEnabled() const
 {
     if (!enabled_) return false;
+    if (surface() == nullptr) return parentNode()->enabledAsKept();
     for (HWND w = surface(); w != nullptr && (GetWindowLongW(w, GWL_STYLE) & WS_CHILD) != 0; w = GetParent(w))
         if (!IsWindowEnabled(w)) return false;
     return true;
@@ -909,6 +1068,7 @@ void DrawnLabel::placeHint()
     // has a hint makes no hint window.
     const bool wanted = !hint_.empty() && visible_;
     if (!wanted && !hintTool_) return;
+    if (surface() == nullptr) return;  // given when the windows are made
     const HWND hints = hintWindow();
     if (hints == nullptr) return;
     TOOLINFOW tool{};
@@ -938,8 +1098,7 @@ void DrawnLabel::setAccessibleDescription(const std::string& description)
 
 PanelWindow::PanelWindow(Node& parent, bool loweredBevel) : Container(&parent), loweredBevel_(loweredBevel)
 {
-    create(kContainerClass, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, WS_EX_CONTROLPARENT,
-           parent.hwnd());
+    create(kContainerClass, WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, WS_EX_CONTROLPARENT);
 }
 
 PanelWindow::~PanelWindow()
@@ -954,7 +1113,7 @@ void PanelWindow::setBackground(Colour colour)
     brush_ = CreateSolidBrush(colorRef(colour));
     // Captions on it in black or white, whichever reads on its colour.
     setColours(brush_, colour.isLight() ? RGB(0, 0, 0) : RGB(255, 255, 255));
-    RedrawWindow(hwnd(), nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE | RDW_ALLCHILDREN);
+    if (made()) RedrawWindow(hwnd(), nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE | RDW_ALLCHILDREN);
 }
 
 void PanelWindow::paint(HDC dc)
@@ -973,8 +1132,7 @@ void PanelWindow::paint(HDC dc)
 template <typename Peer>
 Framed<Peer>::Framed(Node& parent, const std::string& title) : Container<Peer>(&parent), title_(wide(title))
 {
-    this->create(kContainerClass, title_, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN,
-                 WS_EX_CONTROLPARENT, parent.hwnd());
+    this->create(kContainerClass, WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, WS_EX_CONTROLPARENT);
 }
 
 template <typename Peer>
@@ -1018,26 +1176,49 @@ RadioGroupWindow::RadioGroupWindow(RadioGroup& owner, Node& parent, const std::s
                                    const std::vector<std::string>& items)
     : Framed(parent, title), owner_(owner)
 {
-    bool first = true;
-    for (const std::string& item : items) {
+    for (const std::string& item : items) labels_.push_back(wide(item));
+}
+
+std::vector<Rect> RadioGroupWindow::itemPlaces() const
+{
+    // The group's client area is the whole of its window.
+    const RECT r = onScreen(rect_);
+    return radioItemPlaces(r.right - r.left, r.bottom - r.top, titleHeight(), count());
+}
+
+void RadioGroupWindow::windowMade()
+{
+    // The items at their places, greyed with the group, the one checked
+    // checked: nothing to set again once they are made.
+    HFONT font = programFont(dpi(), false, false);
+    const std::vector<Rect> places = itemPlaces();
+    for (std::size_t i = 0; i < labels_.size(); ++i) {
         // The first item starts the group and is its tab stop.
-        const DWORD style = WS_CHILD | WS_VISIBLE | BS_AUTORADIOBUTTON | (first ? WS_GROUP | WS_TABSTOP : 0);
-        HWND button = CreateWindowExW(0, L"BUTTON", wide(item).c_str(), style, 0, 0, 0, 0, hwnd(), nullptr,
-                                      programInstance(), nullptr);
+        const DWORD style = WS_CHILD | WS_VISIBLE | BS_AUTORADIOBUTTON | (i == 0 ? WS_GROUP | WS_TABSTOP : 0) |
+                            (disabled_ ? WS_DISABLED : 0);
+        const Rect& r = places[i];
+        HWND button = CreateWindowExW(0, L"BUTTON", labels_[i].c_str(), style, r.left, r.top, r.width, r.height, hwnd(),
+                                      nullptr, programInstance(), nullptr);
         if (button == nullptr) throw std::runtime_error("the system could not create a window");
         items_.push_back(button);
-        first = false;
+        SendMessageW(button, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+        if (static_cast<int>(i) == checked_) SendMessageW(button, BM_SETCHECK, BST_CHECKED, 0);
     }
+    Framed::windowMade();
 }
 
 void RadioGroupWindow::checkQuietly(int index)
 {
+    checked_ = index;
+    if (!made()) return;
     for (int i = 0; i < count(); ++i)
         SendMessageW(items_[static_cast<std::size_t>(i)], BM_SETCHECK, i == index ? BST_CHECKED : BST_UNCHECKED, 0);
 }
 
 void RadioGroupWindow::setEnabled(bool enabled)
 {
+    disabled_ = !enabled;
+    if (!made()) return;
     // The items grey with their group, as the frame's title does.
     EnableWindow(hwnd(), enabled);
     for (HWND item : items_) EnableWindow(item, enabled);
@@ -1051,7 +1232,7 @@ void RadioGroupWindow::applyLayout()
     RECT client;
     GetClientRect(hwnd(), &client);
     const std::vector<Rect> places = radioItemPlaces(client.right, client.bottom, titleHeight(), count());
-    for (std::size_t i = 0; i < places.size(); ++i) {
+    for (std::size_t i = 0; i < places.size() && i < items_.size(); ++i) {
         const Rect& r = places[i];
         SendMessageW(items_[i], WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
         SetWindowPos(items_[i], nullptr, r.left, r.top, r.width, r.height, SWP_NOZORDER | SWP_NOACTIVATE);
@@ -1070,7 +1251,8 @@ void RadioGroupWindow::itemNotified(HWND item, WORD code)
 
 HWND RadioGroupWindow::item(int index) const
 {
-    return index >= 0 && index < count() ? items_[static_cast<std::size_t>(index)] : nullptr;
+    if (hwnd() == nullptr) return nullptr;  // made now, with the form's windows, if not yet
+    return index >= 0 && index < static_cast<int>(items_.size()) ? items_[static_cast<std::size_t>(index)] : nullptr;
 }
 
 HWND RadioGroupWindow::focusTarget() const
@@ -1115,16 +1297,34 @@ int RadioGroupWindow::focusedItem() const
 ComboBoxWindow::ComboBoxWindow(ComboBox& owner, Node& parent, const std::vector<std::string>& items)
     : Window(&parent), owner_(owner), entries_(static_cast<int>(items.size()))
 {
-    create(L"COMBOBOX", L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL,
-           0, parent.hwnd());
-    for (const std::string& item : items)
-        SendMessageW(hwnd(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(wide(item).c_str()));
+    create(L"COMBOBOX", WS_CHILD | WS_CLIPSIBLINGS | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL, 0);
+    for (const std::string& item : items) items_.push_back(wide(item));
+}
+
+void ComboBoxWindow::windowMade()
+{
+    for (const std::wstring& item : items_) SendMessageW(hwnd(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
     // The open list shows every entry.
     SendMessageW(hwnd(), CB_SETMINVISIBLE, static_cast<WPARAM>(std::max(entries_, 1)), 0);
     SendMessageW(hwnd(), CB_LIMITTEXT, 0, 0);
+    Window::windowMade();
+    // What it shows; a new list shows no entry and an empty field already.
+    quiet_ = true;
+    if (index_ >= 0) SendMessageW(hwnd(), CB_SETCURSEL, static_cast<WPARAM>(index_), 0);
+    // The system makes a list with an empty field, whatever text it is
+    // made with: its start text comes by message.
+    if (!text_.empty()) SetWindowTextW(hwnd(), text_.c_str());
+    quiet_ = false;
+    if (!accessibleName_.empty() || !accessibleDescription_.empty()) chainField();
 }
 
-std::string ComboBoxWindow::text() const { return narrow(windowText(hwnd())); }
+std::string ComboBoxWindow::text() const { return made() ? narrow(windowText(hwnd())) : narrow(text_); }
+
+std::vector<HWND> ComboBoxWindow::innerWindows() const
+{
+    const HWND field = textField();
+    return field != nullptr ? std::vector<HWND>{field} : std::vector<HWND>{};
+}
 
 HWND ComboBoxWindow::textField() const
 {
@@ -1142,13 +1342,13 @@ ComboBoxWindow::~ComboBoxWindow()
 void ComboBoxWindow::setAccessibleName(const std::string& name)
 {
     Window::setAccessibleName(name);
-    chainField();
+    if (made()) chainField();
 }
 
 void ComboBoxWindow::setAccessibleDescription(const std::string& description)
 {
     Window::setAccessibleDescription(description);
-    chainField();
+    if (made()) chainField();
 }
 
 void ComboBoxWindow::chainField()
@@ -1184,6 +1384,9 @@ void ComboBoxWindow::focusFromKeyboard()
 
 void ComboBoxWindow::showQuietly(int index, const std::string& text)
 {
+    index_ = index;
+    text_ = wide(text);
+    if (!made()) return;
     quiet_ = true;
     SendMessageW(hwnd(), CB_SETCURSEL, static_cast<WPARAM>(index), 0);
     SetWindowTextW(hwnd(), wide(text).c_str());
@@ -1215,14 +1418,19 @@ void ComboBoxWindow::notified(WORD code)
     }
 }
 
-void ComboBoxWindow::applyLayout()
+Rect ComboBoxWindow::windowRect() const
 {
-    applyFont();
     // The window's height covers the open list too; the field itself takes
     // the height the font gives it.
     Rect r = rect_;
     r.height = rect_.height * (1 + std::max(entries_, 1));
-    moveTo(r);
+    return r;
+}
+
+void ComboBoxWindow::applyLayout()
+{
+    applyFont();
+    moveTo(windowRect());
 }
 
 // ---------------------------------------------------------------------------
@@ -1231,11 +1439,18 @@ void ComboBoxWindow::applyLayout()
 SpeedButtonWindow::SpeedButtonWindow(SpeedButton& owner, Node& parent, const std::string& caption)
     : Window(&parent), owner_(owner), caption_(caption)
 {
-    // A "&" of the caption shows as itself, not as an access key.
-    create(L"BUTTON", wide(captionWithAccessKey(caption, 0)),
-           WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | BS_PUSHBUTTON, 0, parent.hwnd());
+    create(L"BUTTON", WS_CHILD | WS_CLIPSIBLINGS | BS_PUSHBUTTON, 0);
+}
+
+// A "&" of the caption shows as itself, not as an access key: only the
+// access key's letter is marked.
+std::wstring SpeedButtonWindow::startText() const { return wide(captionWithAccessKey(caption_, key_)); }
+
+void SpeedButtonWindow::windowMade()
+{
     // It refuses the focus, which the system's button takes.
     chainSystemProcedure();
+    Window::windowMade();
 }
 
 void SpeedButtonWindow::notified(WORD code)
@@ -1246,7 +1461,7 @@ void SpeedButtonWindow::notified(WORD code)
 void SpeedButtonWindow::setAccessKey(char key)
 {
     key_ = key;
-    SetWindowTextW(hwnd(), wide(captionWithAccessKey(caption_, key)).c_str());
+    if (made()) SetWindowTextW(hwnd(), startText().c_str());
     // Read by its caption as it shows, without the mark.
     accessibleName_ = wide(caption_);
 }

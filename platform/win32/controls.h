@@ -24,9 +24,22 @@ public:
     Node& operator=(const Node&) = delete;
     virtual ~Node();
 
-    // The node's own window; nullptr for one drawn on its parent.
-    HWND hwnd() const { return hwnd_; }
-    // The window the node shows on: its own, or its parent's.
+    // The node's own window; nullptr for one drawn on its parent. A form's
+    // windows are made together, each at once at its place, with its text,
+    // font, state and place among its siblings, when the form is first shown
+    // or when anything needs one of them before that; until then a node
+    // keeps what it is told.
+    HWND hwnd() const;
+    // Whether the node's window is made (never, for one drawn on its parent).
+    bool made() const { return hwnd_ != nullptr; }
+    // Usable as far as the state kept says: it and every parent up to its
+    // form enabled.
+    bool enabledAsKept() const;
+    // A node made on a form whose windows are made already makes its own at
+    // once: the back end calls this once the node is complete.
+    void makeIfDue();
+    // The window the node shows on: its own, or its parent's; nullptr before
+    // the form's windows are made.
     HWND surface() const;
     // The node whose window this is, looked up in the program's own table;
     // nullptr for a window we did not make (a list's own field, a radio item).
@@ -35,9 +48,12 @@ public:
     // The controls made on this one, in the order made, with and without
     // windows: the order a screen reader reads them in.
     const std::vector<Node*>& children() const { return children_; }
-    // The window's dpi; 96 draws the layout pixel for pixel.
+    // The window's dpi; 96 draws the layout pixel for pixel. Before the
+    // windows are made, the dpi the form will be made at.
     int dpi() const;
     int scaled(int layoutPixels) const;
+    // The dpi a form's windows are made at, known before they are.
+    virtual int plannedDpi() const { return 96; }
 
     // What the window does with a message before the system's own handling;
     // nothing for a message it leaves alone.
@@ -52,7 +68,7 @@ public:
     virtual std::optional<LRESULT> colours(HDC dc);
     // The window that takes the focus when the user tabs to this control,
     // or nullptr when none can; and what coming to it from the keyboard does.
-    virtual HWND focusTarget() const { return hwnd_; }
+    virtual HWND focusTarget() const { return hwnd(); }
     virtual void focusFromKeyboard();
     // Tab or Shift+Tab pressed in a window inside this one (a form): whether
     // it moved the focus.
@@ -61,7 +77,7 @@ public:
     // group's item): whether this window took the key.
     virtual bool arrowPressed(HWND /*focus*/, WPARAM /*key*/) { return false; }
     // The window that types the control's text (a list's own field).
-    virtual HWND textField() const { return hwnd_; }
+    virtual HWND textField() const { return hwnd(); }
     // The hint window of the form this window is on.
     virtual HWND hintWindow();
     // The brush this node's background is painted with, and the colour
@@ -111,9 +127,51 @@ public:
 
 protected:
     explicit Node(Node* parent);
-    // Makes the native window and adopts it.
-    void create(const wchar_t* windowClass, const std::wstring& text, DWORD style, DWORD exStyle, HWND parent);
+    // How the native window is made: of this class and these styles, made
+    // with the form's windows (makeWindow), or now, where the form's are
+    // made already. WS_VISIBLE and WS_DISABLED follow the node's state.
+    void create(const wchar_t* windowClass, DWORD style, DWORD exStyle);
     void adopt(HWND hwnd);
+    // What the window is made with: its text, and its rectangle in layout
+    // pixels (the layout's, or one the control's own rule gives).
+    virtual std::wstring startText() const { return {}; }
+    virtual Rect windowRect() const { return rect_; }
+    // The window the node's window is made in (its parent's; a form's owner).
+    virtual HWND madeIn() const;
+    // Where a top-level window is made, in screen pixels; a child's place
+    // comes from its rectangle.
+    virtual RECT madeAt() const;
+    // Right after the window is made: what a system control takes only by
+    // message (the font, limits, entries, a check), our procedure where it
+    // needs one, and its hint.
+    virtual void windowMade();
+    // Makes the windows of this node's children still to be made, each in
+    // its place among its siblings (a child lies under those made before
+    // it, except over any it overlaps: what sits on a frame lies over it),
+    // then those of their children.
+    void makeChildren();
+    // The children whose windows are still to be made, from the top of
+    // their stack down: the order to make them in, since the system puts
+    // each new child window under those already made.
+    std::vector<Node*> stackingOrder();
+    // The form's root node, which makes the windows of all.
+    Node& root();
+    const Node& root() const;
+    // Whether the form's windows are made (or being made): from then on a
+    // new node makes its window at once.
+    bool windowsMade() const { return root().windowsMade_; }
+    // Makes the form's windows, once.
+    void makeWindows();
+    // The rectangle as the control's own rule has it (a caption's width),
+    // at the dpi its window is made at.
+    virtual void fitRect() {}
+    DWORD windowStyle() const { return style_; }
+    DWORD windowExStyle() const { return exStyle_; }
+    // State kept until the window is made, and the hint's text.
+    bool hidden_ = false;
+    bool disabled_ = false;
+    bool placed_ = false;  // given a rectangle: a place among its siblings
+    std::wstring hint_;
     void applyFont();
     void moveTo(const Rect& r);
     // Sets this node's own background and caption colour; its children take
@@ -134,8 +192,17 @@ protected:
     std::wstring accessibleName_;
     std::wstring accessibleDescription_;
 
+    // Adds the hint to the form's hint window: the window itself and the
+    // windows inside it.
+    void addHintTools();
+    // The system's windows inside this one (a radio group's items, the
+    // list's field), which show its hint too.
+    virtual std::vector<HWND> innerWindows() const { return {}; }
+
 private:
     void inheritColours();
+    // CreateWindowExW, with all the node holds.
+    void makeWindow();
     // The window a window first placed goes under among its siblings
     // (HWND_TOP for none); nothing once placed.
     std::optional<HWND> stackingPlace();
@@ -146,6 +213,11 @@ private:
     HWND hwnd_ = nullptr;
     WNDPROC systemProcedure_ = nullptr;  // a chained system control's own
     bool ownClass_ = false;              // a window of our classes, with our procedure
+    bool chainWanted_ = false;           // chained once the window is made
+    const wchar_t* windowClass_ = nullptr;  // nullptr: drawn on its parent
+    DWORD style_ = 0;
+    DWORD exStyle_ = 0;
+    bool windowsMade_ = false;  // on the root: the form's windows are made
     HBRUSH background_;
     COLORREF captionColour_;
     friend LRESULT CALLBACK containerProc(HWND, UINT, WPARAM, LPARAM);
@@ -167,25 +239,38 @@ public:
     void setGeometry(const Rect& r) override
     {
         rect_ = r;
-        applyLayout();
+        placed_ = true;
+        if (made())
+            applyLayout();
+        else
+            fitRect();
     }
     Rect geometry() const override { return rect_; }
-    void setVisible(bool visible) override { ShowWindow(hwnd(), visible ? SW_SHOWNA : SW_HIDE); }
-    bool isVisible() const override { return IsWindowVisible(hwnd()) != FALSE; }
-    bool isHidden() const override { return (GetWindowLongW(hwnd(), GWL_STYLE) & WS_VISIBLE) == 0; }
-    void setEnabled(bool enabled) override { EnableWindow(hwnd(), enabled); }
+    void setVisible(bool visible) override
+    {
+        hidden_ = !visible;
+        if (made()) ShowWindow(hwnd(), visible ? SW_SHOWNA : SW_HIDE);
+    }
+    // Not made yet: its form has never been shown.
+    bool isVisible() const override { return made() && IsWindowVisible(hwnd()) != FALSE; }
+    bool isHidden() const override { return made() ? (GetWindowLongW(hwnd(), GWL_STYLE) & WS_VISIBLE) == 0 : hidden_; }
+    void setEnabled(bool enabled) override
+    {
+        disabled_ = !enabled;
+        if (made()) EnableWindow(hwnd(), enabled);
+    }
     bool isEnabled() const override;
     bool hasFocus() const override;
     void setHint(const std::string& hint) override;
     void setTextColour(Colour colour) override
     {
         textColour_ = colour;
-        InvalidateRect(hwnd(), nullptr, TRUE);
+        if (made()) InvalidateRect(hwnd(), nullptr, TRUE);
     }
     void setUnderline(bool underline) override
     {
         underline_ = underline;
-        applyFont();
+        if (made()) applyFont();
     }
     void setAccessibleName(const std::string& name) override;
     void changeAccessibleName(const std::string& name) override { setAccessibleName(name); }
@@ -218,7 +303,7 @@ private:
 
 class FormWindow : public Container<FormPeer> {
 public:
-    FormWindow(Form& form, Form::Frame frame, HWND owner);
+    FormWindow(Form& form, Form::Frame frame, FormWindow* owner);
     ~FormWindow() override;
     void setVisible(bool visible) override;
     void setCaption(const std::string& caption) override;
@@ -244,9 +329,21 @@ public:
     HWND existingHintWindow() const { return hints_; }
 
     bool isMain() const { return isMain_; }
+    int plannedDpi() const override;
+
+protected:
+    std::wstring startText() const override { return caption_; }
+    HWND madeIn() const override;
+    RECT madeAt() const override;
+    void windowMade() override;
 
 private:
     void showFirstTime(int showCommand);
+    // Where the outer frame's corner first shows, in screen pixels, for a
+    // window on screen with this outer frame, client area and client corner
+    // at dpi; nothing where the system places it.
+    std::optional<POINT> firstCorner(HMONITOR screen, const RECT& outer, const RECT& client, POINT clientCorner,
+                                     int dpi) const;
     void placeForFirstShow();
     void focusFirstControl();
     void restoreFocus();
@@ -256,6 +353,10 @@ private:
 
     Form& form_;
     Form::Frame frame_;
+    FormWindow* owner_;
+    std::wstring caption_;
+    bool showing_ = false;        // its first show is under way
+    bool placedWhenMade_ = false; // made at its first place, by its first show
     std::vector<std::string> menu_;
     bool isMain_ = false;
     bool closesOnEscape_ = false;
@@ -280,6 +381,10 @@ public:
 
     std::optional<LRESULT> handle(UINT message, WPARAM wParam, LPARAM lParam) override;
 
+protected:
+    std::wstring startText() const override { return text_; }
+    void windowMade() override;
+
 private:
     LRESULT typed(WPARAM unit, LPARAM lParam);
     LRESULT setFromOutside(WPARAM wParam, LPARAM lParam);
@@ -289,6 +394,7 @@ private:
     LRESULT passedOn(UINT message, WPARAM wParam, LPARAM lParam);
     void reportChange() noexcept;
     Edit& owner_;
+    std::wstring text_;      // the text, until the window is made
     bool quiet_ = false;     // set by code: no change to report
     int inSystem_ = 0;       // messages the system's field is handling, one inside another
     bool changed_ = false;   // it told of a change while handling them
@@ -311,9 +417,17 @@ public:
     void focusFromKeyboard() override;
     std::optional<LRESULT> handle(UINT message, WPARAM wParam, LPARAM lParam) override;
 
+    void setGeometry(const Rect& r) override;
+
+protected:
+    std::wstring startText() const override;
+    void fitRect() override;
+    void windowMade() override;
+
 private:
     StaticText& owner_;
     std::string caption_;
+    int fittedAt_ = 0;  // the dpi its width was measured at
 };
 
 // While the program answers one of the user's actions, the captions drawn
@@ -376,6 +490,11 @@ public:
     const std::wstring& spokenName() const { return accessibleName_.empty() ? text_ : accessibleName_; }
     bool enabledOwn() const { return enabled_; }
 
+protected:
+    // The form's windows are made: its size measured again if they have
+    // another dpi than the one planned, and its hint.
+    void windowMade() override;
+
 private:
     // Sizes the layout rectangle to the caption.
     void fitCaption();
@@ -412,6 +531,7 @@ class Framed : public Container<Peer> {
 protected:
     Framed(Node& parent, const std::string& title);
     void paint(HDC dc) override;
+    std::wstring startText() const override { return title_; }
     int titleHeight() const;
 
 private:
@@ -434,14 +554,23 @@ public:
     bool arrowPressed(HWND focus, WPARAM key) override;
     void applyLayout() override;
     void itemNotified(HWND item, WORD code) override;
+    // The item's window (made with the group's), or nullptr.
     HWND item(int index) const;
-    int count() const { return static_cast<int>(items_.size()); }
+    int count() const { return static_cast<int>(labels_.size()); }
     // The item that holds the focus, or -1.
     int focusedItem() const;
 
+protected:
+    void windowMade() override;
+    std::vector<HWND> innerWindows() const override { return items_; }
+
 private:
+    // Where the items go, in the group's client pixels.
+    std::vector<Rect> itemPlaces() const;
     RadioGroup& owner_;
-    std::vector<HWND> items_;
+    std::vector<std::wstring> labels_;
+    std::vector<HWND> items_;  // made with the group's window
+    int checked_ = -1;
 };
 
 class ComboBoxWindow : public Window<ComboBoxPeer> {
@@ -458,6 +587,11 @@ public:
     HWND textField() const override;
     ~ComboBoxWindow() override;
 
+protected:
+    Rect windowRect() const override;
+    void windowMade() override;
+    std::vector<HWND> innerWindows() const override;
+
 private:
     // The list's own field answers a screen reader with the list's texts.
     static LRESULT CALLBACK fieldProc(HWND, UINT, WPARAM, LPARAM);
@@ -467,6 +601,10 @@ private:
     WNDPROC fieldProcedure_ = nullptr;
     bool quiet_ = false;
     int entries_;
+    // Kept until the window is made: the entries, the one shown and the text.
+    std::vector<std::wstring> items_;
+    int index_ = -1;
+    std::wstring text_;
 };
 
 // With an access key, the system's button underlines the letter its text
@@ -480,6 +618,10 @@ public:
     void setAccessKey(char key) override;
     std::wstring keyboardShortcut() const override;
     bool accessKeyPressed(char letter) override;
+
+protected:
+    std::wstring startText() const override;
+    void windowMade() override;
 
 private:
     SpeedButton& owner_;

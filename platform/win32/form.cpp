@@ -39,34 +39,97 @@ Rect inLayoutPixels(const RECT& r, int dpi)
 
 }  // namespace
 
-FormWindow::FormWindow(Form& form, Form::Frame frame, HWND owner) : Container(nullptr), form_(form), frame_(frame)
+FormWindow::FormWindow(Form& form, Form::Frame frame, FormWindow* owner)
+    : Container(nullptr), form_(form), frame_(frame), owner_(owner)
 {
     const bool dialog = frame == Form::Frame::Dialog;
-    create(dialog ? kDialogClass : kFormClass, L"", dialog ? kDialogStyle : kMainStyle,
-           dialog ? kDialogExStyle : WS_EX_CONTROLPARENT, owner);
+    create(dialog ? kDialogClass : kFormClass, dialog ? kDialogStyle : kMainStyle,
+           dialog ? kDialogExStyle : WS_EX_CONTROLPARENT);
+    hidden_ = true;  // until it is first shown
     forms().push_back(this);
 }
 
 FormWindow::~FormWindow() { std::erase(forms(), this); }
 
-void FormWindow::setCaption(const std::string& caption) { SetWindowTextW(hwnd(), wide(caption).c_str()); }
+void FormWindow::setCaption(const std::string& caption)
+{
+    caption_ = wide(caption);
+    if (made()) SetWindowTextW(hwnd(), caption_.c_str());
+}
 
-std::string FormWindow::caption() const { return narrow(windowText(hwnd())); }
+std::string FormWindow::caption() const { return made() ? narrow(windowText(hwnd())) : narrow(caption_); }
 
 void FormWindow::setClientSize(int width, int height)
 {
     clientWidth_ = width;
     clientHeight_ = height;
-    applyLayout();
+    if (made()) applyLayout();
 }
+
+namespace {
+
+// The outer size that gives the client area the layout's size at dpi.
+RECT outerFrame(int clientWidth, int clientHeight, DWORD style, DWORD exStyle, int dpi)
+{
+    RECT r{0, 0, MulDiv(clientWidth, dpi, 96), MulDiv(clientHeight, dpi, 96)};
+    AdjustWindowRectExForDpi(&r, style, FALSE, exStyle, static_cast<UINT>(dpi));
+    return r;
+}
+
+}  // namespace
 
 void FormWindow::applyLayout()
 {
-    // The outer size that gives the client area the layout's size at this dpi.
-    RECT r{0, 0, scaled(clientWidth_), scaled(clientHeight_)};
-    AdjustWindowRectExForDpi(&r, static_cast<DWORD>(GetWindowLongW(hwnd(), GWL_STYLE)), FALSE,
-                             static_cast<DWORD>(GetWindowLongW(hwnd(), GWL_EXSTYLE)), static_cast<UINT>(dpi()));
+    const RECT r = outerFrame(clientWidth_, clientHeight_, static_cast<DWORD>(GetWindowLongW(hwnd(), GWL_STYLE)),
+                              static_cast<DWORD>(GetWindowLongW(hwnd(), GWL_EXSTYLE)), dpi());
     SetWindowPos(hwnd(), nullptr, 0, 0, r.right - r.left, r.bottom - r.top, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+HWND FormWindow::madeIn() const
+{
+    // The other windows belong to the main window: they stay in front of
+    // it and share its taskbar button.
+    return owner_ != nullptr ? owner_->hwnd() : nullptr;
+}
+
+int FormWindow::plannedDpi() const
+{
+    // The system's: a window is made on the main screen unless it is
+    // centred over one that is elsewhere, which windowMade finds out.
+    if (centreOver_ != nullptr && centreOver_->made()) return centreOver_->dpi();
+    const UINT d = GetDpiForSystem();
+    return d != 0 ? static_cast<int>(d) : 96;
+}
+
+RECT FormWindow::madeAt() const
+{
+    // Its size, and, when its first show makes it, its first place; else
+    // where a window is made when no place is asked (the screen's corner).
+    const int d = plannedDpi();
+    const RECT frame = outerFrame(clientWidth_, clientHeight_, windowStyle(), windowExStyle(), d);
+    const int width = frame.right - frame.left;
+    const int height = frame.bottom - frame.top;
+    POINT corner{0, 0};
+    if (showing_) {
+        const RECT outer{0, 0, width, height};
+        const RECT client{0, 0, MulDiv(clientWidth_, d, 96), MulDiv(clientHeight_, d, 96)};
+        const HMONITOR monitor = centreOver_ != nullptr ? MonitorFromWindow(centreOver_->hwnd(), MONITOR_DEFAULTTOPRIMARY)
+                                                        : MonitorFromRect(&outer, MONITOR_DEFAULTTOPRIMARY);
+        if (const std::optional<POINT> at = firstCorner(monitor, outer, client, POINT{-frame.left, -frame.top}, d))
+            corner = *at;
+    }
+    return {corner.x, corner.y, corner.x + width, corner.y + height};
+}
+
+void FormWindow::windowMade()
+{
+    // Made at another dpi than planned (on a screen of its own): sized and
+    // placed again, at the dpi it has.
+    placedWhenMade_ = showing_;
+    if (static_cast<int>(GetDpiForWindow(hwnd())) != plannedDpi()) {
+        applyLayout();
+        placedWhenMade_ = false;
+    }
 }
 
 void FormWindow::setMainWindow(bool isMain) { isMain_ = isMain; }
@@ -74,7 +137,7 @@ void FormWindow::setMainWindow(bool isMain) { isMain_ = isMain; }
 void FormWindow::setVisible(bool visible)
 {
     if (!visible) {
-        ShowWindow(hwnd(), SW_HIDE);
+        if (made()) ShowWindow(hwnd(), SW_HIDE);
         return;
     }
     if (!shownBefore_)
@@ -86,14 +149,27 @@ void FormWindow::setVisible(bool visible)
 void FormWindow::showFirstTime(int showCommand)
 {
     shownBefore_ = true;
-    placeForFirstShow();
+    // Its windows, made now if they are not yet, the form's at its first
+    // place; made before (something needed one), it is placed now.
+    struct Showing {
+        bool& on;
+        explicit Showing(bool& flag) : on(flag) { on = true; }
+        ~Showing() { on = false; }
+        Showing(const Showing&) = delete;
+        Showing& operator=(const Showing&) = delete;
+    };
+    {
+        const Showing showing(showing_);
+        hwnd();
+    }
+    if (!placedWhenMade_) placeForFirstShow();
     ShowWindow(hwnd(), showCommand);
     UpdateWindow(hwnd());
 }
 
 void FormWindow::showModeless()
 {
-    if (IsIconic(hwnd())) ShowWindow(hwnd(), SW_RESTORE);
+    if (made() && IsIconic(hwnd())) ShowWindow(hwnd(), SW_RESTORE);
     setVisible(true);
     SetForegroundWindow(hwnd());
 }
@@ -116,13 +192,20 @@ void FormWindow::placeForFirstShow()
     GetClientRect(hwnd(), &client);
     POINT clientCorner{0, 0};
     ClientToScreen(hwnd(), &clientCorner);
+    const HMONITOR monitor =
+        MonitorFromWindow(centreOver_ != nullptr ? centreOver_->hwnd() : hwnd(), MONITOR_DEFAULTTOPRIMARY);
+    if (const std::optional<POINT> at = firstCorner(monitor, outer, client, clientCorner, dpi()))
+        SetWindowPos(hwnd(), nullptr, at->x, at->y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+std::optional<POINT> FormWindow::firstCorner(HMONITOR screen, const RECT& outer, const RECT& client,
+                                             POINT clientCorner, int d) const
+{
     MONITORINFO monitor{};
     monitor.cbSize = sizeof monitor;
-    GetMonitorInfoW(MonitorFromWindow(centreOver_ != nullptr ? centreOver_->hwnd() : hwnd(), MONITOR_DEFAULTTOPRIMARY),
-                    &monitor);
+    GetMonitorInfoW(screen, &monitor);
     // Everything in layout pixels but the frame's widths, which stay the
     // screen's own.
-    const int d = dpi();
     FirstPlacement asked;
     asked.workArea = inLayoutPixels(monitor.rcWork, d);
     asked.frame = {clientCorner.x - outer.left, clientCorner.y - outer.top,
@@ -138,9 +221,8 @@ void FormWindow::placeForFirstShow()
     if (requestedCorner_) asked.requested = Point{requestedCorner_->x, requestedCorner_->y};
     asked.isMain = isMain_;
     const std::optional<Placement> placed = firstPlacement(asked);
-    if (!placed) return;  // where the system puts it
-    SetWindowPos(hwnd(), nullptr, scaled(placed->frame.x), scaled(placed->frame.y), 0, 0,
-                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    if (!placed) return std::nullopt;  // where the system puts it
+    return POINT{MulDiv(placed->frame.x, d, 96), MulDiv(placed->frame.y, d, 96)};
 }
 
 void FormWindow::setTabOrder(const std::vector<ControlPeer*>& order)
@@ -222,7 +304,7 @@ std::optional<LRESULT> FormWindow::closeRequested()
     const bool wasActive = GetActiveWindow() == hwnd();
     ShowWindow(hwnd(), SW_HIDE);
     if (wasActive) {
-        if (FormWindow* main = mainForm(); main != nullptr && IsWindowVisible(main->hwnd()))
+        if (FormWindow* main = mainForm(); main != nullptr && main->made() && IsWindowVisible(main->hwnd()))
             SetActiveWindow(main->hwnd());
     }
     return 0;

@@ -100,7 +100,7 @@ HWND errorBoxOwner()
     const HWND active = GetActiveWindow();
     if (active != nullptr && Node::of(active) != nullptr) return active;
     FormWindow* main = mainForm();
-    return main != nullptr && IsWindowVisible(main->hwnd()) ? main->hwnd() : nullptr;
+    return main != nullptr && main->made() && IsWindowVisible(main->hwnd()) ? main->hwnd() : nullptr;
 }
 
 void showErrorBox(const std::string& title, const std::string& text)
@@ -110,6 +110,7 @@ void showErrorBox(const std::string& title, const std::string& text)
     // belongs to does.
     std::vector<HWND> waiting;
     for (FormWindow* form : forms()) {
+        if (!form->made()) continue;  // never shown: nothing to wait
         const HWND w = form->hwnd();
         if (w != owner && IsWindowVisible(w) && IsWindowEnabled(w)) {
             EnableWindow(w, FALSE);
@@ -215,7 +216,7 @@ FormWindow* formOf(HWND hwnd)
 {
     const HWND root = GetAncestor(hwnd, GA_ROOT);
     for (FormWindow* form : forms())
-        if (form->hwnd() == root) return form;
+        if (form->made() && form->hwnd() == root) return form;
     return nullptr;
 }
 
@@ -407,23 +408,31 @@ public:
     }
 };
 
+// A control keeps what it is told until its form's windows are made, all
+// at once; one made on a form whose windows exist makes its own now.
+template <typename W>
+std::unique_ptr<W> made(std::unique_ptr<W> control)
+{
+    control->makeIfDue();
+    return control;
+}
+
 class Win32Toolkit : public Toolkit {
 public:
     std::unique_ptr<FormPeer> createForm(Form& owner, Form::Frame frame) override
     {
         // The other windows belong to the main window: they stay in front
         // of it and share its taskbar button.
-        FormWindow* main = mainForm();
-        return std::make_unique<FormWindow>(owner, frame, main != nullptr ? main->hwnd() : nullptr);
+        return std::make_unique<FormWindow>(owner, frame, mainForm());
     }
     std::unique_ptr<EditPeer> createEdit(Edit& owner, ControlPeer& parent) override
     {
-        return std::make_unique<EditWindow>(owner, nodeOf(parent));
+        return made(std::make_unique<EditWindow>(owner, nodeOf(parent)));
     }
     std::unique_ptr<StaticTextPeer> createStaticText(StaticText& owner, ControlPeer& parent,
                                                      const std::string& caption) override
     {
-        return std::make_unique<StaticTextWindow>(owner, nodeOf(parent), caption);
+        return made(std::make_unique<StaticTextWindow>(owner, nodeOf(parent), caption));
     }
     std::unique_ptr<LabelPeer> createLabel(Label&, ControlPeer& parent, const std::string& caption, bool bold) override
     {
@@ -431,26 +440,26 @@ public:
     }
     std::unique_ptr<PanelPeer> createPanel(Panel&, ControlPeer& parent, bool loweredBevel) override
     {
-        return std::make_unique<PanelWindow>(nodeOf(parent), loweredBevel);
+        return made(std::make_unique<PanelWindow>(nodeOf(parent), loweredBevel));
     }
     std::unique_ptr<GroupPeer> createGroupBox(GroupBox&, ControlPeer& parent, const std::string& title) override
     {
-        return std::make_unique<GroupBoxWindow>(nodeOf(parent), title);
+        return made(std::make_unique<GroupBoxWindow>(nodeOf(parent), title));
     }
     std::unique_ptr<RadioGroupPeer> createRadioGroup(RadioGroup& owner, ControlPeer& parent, const std::string& title,
                                                      const std::vector<std::string>& items) override
     {
-        return std::make_unique<RadioGroupWindow>(owner, nodeOf(parent), title, items);
+        return made(std::make_unique<RadioGroupWindow>(owner, nodeOf(parent), title, items));
     }
     std::unique_ptr<ComboBoxPeer> createComboBox(ComboBox& owner, ControlPeer& parent,
                                                  const std::vector<std::string>& items) override
     {
-        return std::make_unique<ComboBoxWindow>(owner, nodeOf(parent), items);
+        return made(std::make_unique<ComboBoxWindow>(owner, nodeOf(parent), items));
     }
     std::unique_ptr<SpeedButtonPeer> createSpeedButton(SpeedButton& owner, ControlPeer& parent,
                                                        const std::string& caption) override
     {
-        return std::make_unique<SpeedButtonWindow>(owner, nodeOf(parent), caption);
+        return made(std::make_unique<SpeedButtonWindow>(owner, nodeOf(parent), caption));
     }
     void setProgramFont(const Font& font) override
     {

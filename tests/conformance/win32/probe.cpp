@@ -38,6 +38,30 @@ void CALLBACK recordAnnouncement(HWINEVENTHOOK, DWORD, HWND hwnd, LONG object, L
     if (object == OBJID_CLIENT) renamed().push_back({hwnd, child});
 }
 
+std::string accessibleNameOf(HWND hwnd, LONG child = CHILDID_SELF);
+
+// A screen reader that starts while the program has no window yet asks for
+// the first one the program makes.
+bool& readerWaiting() {
+    static bool waiting = false;
+    return waiting;
+}
+
+bool askForFirstWindow() {
+    for (HWND w = GetTopWindow(nullptr); w != nullptr; w = GetWindow(w, GW_HWNDNEXT)) {
+        if (plat::win32::Node::of(w) != nullptr) {
+            accessibleNameOf(w);
+            return true;
+        }
+    }
+    return false;
+}
+
+void CALLBACK askWhenMade(HWINEVENTHOOK, DWORD, HWND, LONG object, LONG, DWORD, DWORD) {
+    if (object != OBJID_WINDOW || !readerWaiting()) return;
+    if (askForFirstWindow()) readerWaiting() = false;
+}
+
 HWND windowOf(const plat::Control& control) { return plat::win32::nodeOf(control.peer()).hwnd(); }
 
 Element elementOf(const plat::Control& control) {
@@ -65,7 +89,7 @@ std::string accessibleTextOf(HWND hwnd, LONG child, TextOfElement read) {
     return heard;
 }
 
-std::string accessibleNameOf(HWND hwnd, LONG child = CHILDID_SELF) {
+std::string accessibleNameOf(HWND hwnd, LONG child) {
     return accessibleTextOf(hwnd, child, &IAccessible::get_accName);
 }
 
@@ -82,14 +106,11 @@ public:
     }
     void clearAnnouncements() override { renamed().clear(); }
     // Asking for any of the program's objects is what tells it a client
-    // listens: here, the first of its windows, shown or not yet.
+    // listens: here, the first of its windows, shown or not yet, or, with
+    // none made yet, the first one made (a form makes its windows when it
+    // is first shown).
     void screenReaderArrives() override {
-        for (HWND w = GetTopWindow(nullptr); w != nullptr; w = GetWindow(w, GW_HWNDNEXT)) {
-            if (plat::win32::Node::of(w) != nullptr) {
-                accessibleNameOf(w);
-                return;
-            }
-        }
+        if (!askForFirstWindow()) readerWaiting() = true;
     }
     std::string nameHeard(const plat::Control& control) const override {
         const Element e = elementOf(control);
@@ -126,12 +147,15 @@ int main(int argc, char** argv) {
     // this thread's messages, when the suite lets the events run.
     const HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_NAMECHANGE, nullptr,
                                                recordAnnouncement, GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
-    if (hook == nullptr) {
-        std::fprintf(stderr, "no WinEvent hook for name changes\n");
+    const HWINEVENTHOOK made = SetWinEventHook(EVENT_OBJECT_CREATE, EVENT_OBJECT_SHOW, nullptr, askWhenMade,
+                                               GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+    if (hook == nullptr || made == nullptr) {
+        std::fprintf(stderr, "no WinEvent hook for name changes or new windows\n");
         return 1;
     }
     ::testing::InitGoogleTest(&argc, argv);
     const int status = RUN_ALL_TESTS();
+    UnhookWinEvent(made);
     UnhookWinEvent(hook);
     return status;
 }
