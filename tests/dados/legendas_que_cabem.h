@@ -7,11 +7,19 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/textos.h"
+#include "model/catalogo_mo.h"
+#include "model/catalogos_embutidos.h"
 #include "model/idioma.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+#include "ui/Unit3.h"
+#include "ui/Unit4.h"
+#include "ui/sob_demanda.h"
 #include "ui/tabela.h"
 
 namespace dados {
@@ -151,6 +159,34 @@ inline std::vector<Exigencia> exigencias(const ui::Tabela& tabela, const Mede& m
                      propria > espaco ? "the Portuguese words' own width" : "the room on the label's line"});
     }
     return e;
+}
+
+// The program's four windows, each with its table; the three made when
+// first opened are made now.
+struct Janela {
+    const ui::Tabela* tabela;
+    plat::Form* form;
+};
+
+inline std::vector<Janela> janelas()
+{
+    return {{&TForm1::tabela(), Form1},
+            {&TForm2::tabela(), &ui::criadaSePreciso(Form2)},
+            {&TForm3::tabela(), &ui::criadaSePreciso(Form3)},
+            {&TForm4::tabela(), &ui::criadaSePreciso(Form4)}};
+}
+
+// Puts the catalogue the program carries for a language in force, as the
+// program does at start-up; false when there is none, or it does not read.
+inline bool usaCatalogoEmbutido(const std::string& idioma)
+{
+    const auto bytes = model::catalogoEmbutido(idioma);
+    if (!bytes) return false;
+    auto catalogo = model::CatalogoMo::le(*bytes);
+    if (!catalogo) return false;
+    auto lido = std::make_shared<const model::CatalogoMo>(std::move(*catalogo));
+    model::defineTradutor([lido](const char* texto) { return lido->procura(texto); });
+    return true;
 }
 
 }  // namespace dados

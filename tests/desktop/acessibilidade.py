@@ -20,10 +20,11 @@ import faulthandler
 import os
 import subprocess
 import sys
-import time
 
 import pyatspi
-from gi.repository import GLib
+
+import eventos_atspi
+from eventos_atspi import aplicacao, descendentes, espera, filhos, visivel
 
 PID = int(sys.argv[1])
 JANELA_X = sys.argv[2]
@@ -75,30 +76,6 @@ def confere(certo, texto, visto=None):
     return certo
 
 
-def gira(segundos):
-    """Lets AT-SPI events arrive for a while."""
-    contexto = GLib.MainContext.default()
-    fim = time.monotonic() + segundos
-    while time.monotonic() < fim:
-        while contexto.pending():
-            contexto.iteration(False)
-        time.sleep(0.02)
-
-
-def espera(condicao, segundos=10):
-    """Polls condicao, events flowing meanwhile, until it holds or time is up."""
-    fim = time.monotonic() + segundos
-    while True:
-        try:
-            if condicao():
-                return True
-        except Exception:  # an object that went away while being read
-            pass
-        if time.monotonic() > fim:
-            return False
-        gira(0.1)
-
-
 def tecla(*teclas):
     subprocess.run(["xdotool", "key", "--delay", "60", *teclas], check=True)
 
@@ -107,40 +84,13 @@ def digita(texto):
     subprocess.run(["xdotool", "type", "--delay", "60", "--", texto], check=True)
 
 
-def filhos(o):
-    return [o.getChildAtIndex(i) for i in range(o.childCount)]
-
-
-def descendentes(raiz):
-    pilha = [raiz]
-    while pilha:
-        o = pilha.pop()
-        yield o
-        pilha.extend(reversed([f for f in filhos(o) if f is not None]))
-
-
 def papel(o):
     return o.getRole()
 
 
-def visivel(o):
-    return o.getState().contains(pyatspi.STATE_SHOWING)
-
-
-def aplicacao():
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.get_process_id() == PID:
-            return app
-    return None
-
-
 def janela(nome):
     """The program's shown top-level window of that name, or None."""
-    app = aplicacao()
-    for j in filhos(app) if app else []:
-        if j is not None and j.name == nome and visivel(j):
-            return j
-    return None
+    return eventos_atspi.janela(PID, nome)
 
 
 # ---------------------------------------------------------------------------
@@ -183,7 +133,7 @@ def dito(o):
 # The main window and its fields.
 
 if not espera(lambda: janela(TITULO_PRINCIPAL) is not None, 30):
-    app = aplicacao()
+    app = aplicacao(PID)
     print("FAIL: no accessible main window; the program shows",
           [(j.getRoleName(), j.name) for j in filhos(app)] if app else "no application")
     sys.exit(1)

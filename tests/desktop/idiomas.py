@@ -24,7 +24,9 @@ import sys
 import time
 
 import pyatspi
-from gi.repository import GLib
+
+import eventos_atspi
+from eventos_atspi import aplicacao, descendentes, espera, filhos, visivel
 
 PID = int(sys.argv[1])
 JANELA_X = sys.argv[2]
@@ -63,63 +65,13 @@ def confere(certo, texto, visto=None):
     return certo
 
 
-def gira(segundos):
-    contexto = GLib.MainContext.default()
-    fim = time.monotonic() + segundos
-    while time.monotonic() < fim:
-        while contexto.pending():
-            contexto.iteration(False)
-        time.sleep(0.02)
-
-
-def espera(condicao, segundos=10):
-    """Polls condicao, events flowing meanwhile, until it holds or time is up."""
-    fim = time.monotonic() + segundos
-    while True:
-        try:
-            if condicao():
-                return True
-        except Exception:  # an object that went away while being read
-            pass
-        if time.monotonic() > fim:
-            return False
-        gira(0.1)
-
-
 def xdotool(*argumentos):
     return subprocess.run(["xdotool", *argumentos], capture_output=True, text=True, timeout=15).stdout
 
 
-def filhos(o):
-    return [o.getChildAtIndex(i) for i in range(o.childCount)]
-
-
-def descendentes(raiz):
-    pilha = [raiz]
-    while pilha:
-        o = pilha.pop()
-        yield o
-        pilha.extend(reversed([f for f in filhos(o) if f is not None]))
-
-
-def visivel(o):
-    return o.getState().contains(pyatspi.STATE_SHOWING)
-
-
-def aplicacao():
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.get_process_id() == PID:
-            return app
-    return None
-
-
 def janela(titulo):
     """The program's shown top-level window read by that title, or None."""
-    app = aplicacao()
-    for j in filhos(app) if app else []:
-        if j is not None and j.name == nome_de(titulo) and visivel(j):
-            return j
-    return None
+    return eventos_atspi.janela(PID, nome_de(titulo))
 
 
 def nomes(raiz, papel):
@@ -149,7 +101,7 @@ def captura(titulo, arquivo):
 
 TITULO = tr(" VATREL V0.4  Transmissor - Cabo - Antena  :  Relações básicas")
 if not confere(espera(lambda: janela(TITULO) is not None, 30), f"the main window reads its title, {nome_de(TITULO)!r}",
-               [j.name for j in filhos(aplicacao())] if aplicacao() else "no application"):
+               [j.name for j in filhos(aplicacao(PID))] if aplicacao(PID) else "no application"):
     sys.exit(1)
 principal = janela(TITULO)
 rotulos = nomes(principal, pyatspi.ROLE_LABEL)

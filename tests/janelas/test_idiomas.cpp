@@ -18,31 +18,15 @@
 
 #include "app/janelas.h"
 #include "janelas_reais.h"
-#include "model/catalogo_mo.h"
-#include "model/catalogos_embutidos.h"
 #include "model/idioma.h"
 #include "platform/qt/caption_sizes.h"
 #include "tests/dados/legendas_que_cabem.h"
 #include "ui/Unit1.h"
-#include "ui/Unit2.h"
-#include "ui/Unit3.h"
-#include "ui/Unit4.h"
-#include "ui/sob_demanda.h"
 
 namespace {
 
-struct Janela {
-    const ui::Tabela* tabela;
-    plat::Form* form;
-};
-
-std::vector<Janela> janelas()
-{
-    return {{&TForm1::tabela(), Form1},
-            {&TForm2::tabela(), &ui::criadaSePreciso(Form2)},
-            {&TForm3::tabela(), &ui::criadaSePreciso(Form3)},
-            {&TForm4::tabela(), &ui::criadaSePreciso(Form4)}};
-}
+using dados::Janela;
+using dados::janelas;
 
 QWidget* widgetDe(plat::Form& form, const std::string& nome)
 {
@@ -82,12 +66,7 @@ class Idioma : public ::testing::TestWithParam<std::string> {
 protected:
     void SetUp() override
     {
-        const auto bytes = model::catalogoEmbutido(GetParam());
-        ASSERT_TRUE(bytes);
-        auto catalogo = model::CatalogoMo::le(*bytes);
-        ASSERT_TRUE(catalogo);
-        auto lido = std::make_shared<const model::CatalogoMo>(std::move(*catalogo));
-        model::defineTradutor([lido](const char* texto) { return lido->procura(texto); });
+        ASSERT_TRUE(dados::usaCatalogoEmbutido(GetParam()));
         ASSERT_TRUE(abreJanelasReais());
         for (const Janela& j : janelas()) j.form->setVisible(true);
     }

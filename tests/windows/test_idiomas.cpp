@@ -11,51 +11,23 @@
 #include <vector>
 
 #include "app/janelas.h"
-#include "model/catalogo_mo.h"
-#include "model/catalogos_embutidos.h"
 #include "model/idioma.h"
 #include "platform/win32/internal.h"
 #include "platform/win32/text.h"
 #include "tests/dados/legendas_que_cabem.h"
 #include "tests/windows/janela_principal.h"
 #include "ui/Unit1.h"
-#include "ui/Unit2.h"
-#include "ui/Unit3.h"
-#include "ui/Unit4.h"
-#include "ui/sob_demanda.h"
 
 namespace {
 
-struct Janela {
-    const ui::Tabela* tabela;
-    plat::Form* form;
-};
-
-std::vector<Janela> janelas()
-{
-    return {{&TForm1::tabela(), Form1},
-            {&TForm2::tabela(), &ui::criadaSePreciso(Form2)},
-            {&TForm3::tabela(), &ui::criadaSePreciso(Form3)},
-            {&TForm4::tabela(), &ui::criadaSePreciso(Form4)}};
-}
-
-const ui::Linha* linhaDe(const ui::Tabela& t, const std::string& nome)
-{
-    for (const ui::Linha& l : t.linhas)
-        if (nome == l.nome) return &l;
-    return nullptr;
-}
+using dados::Janela;
+using dados::janelas;
 
 class Idioma : public ::testing::TestWithParam<std::string> {
 protected:
     void SetUp() override
     {
-        const auto bytes = model::catalogoEmbutido(GetParam());
-        ASSERT_TRUE(bytes);
-        auto catalogo = model::CatalogoMo::le(*bytes);
-        ASSERT_TRUE(catalogo);
-        auto lido = std::make_shared<const model::CatalogoMo>(std::move(*catalogo));
-        model::defineTradutor([lido](const char* texto) { return lido->procura(texto); });
+        ASSERT_TRUE(dados::usaCatalogoEmbutido(GetParam()));
         mostraJanelaPrincipal();
     }
     void TearDown() override
@@ -87,7 +59,7 @@ TEST_P(Idioma, EveryTranslatedCaptionFitsWhereThePortugueseOneWasDrawn)
         // A caption is drawn in the program font, bold or underlined as its
         // row asks; a group's title and items in the plain one.
         const dados::Mede mede = [&j](const std::string& controle, dados::Onde onde, const std::string& texto) {
-            const ui::Linha* l = linhaDe(*j.tabela, controle);
+            const ui::Linha* l = dados::detalhe::linhaDe(*j.tabela, controle.c_str());
             const bool proprio = l != nullptr && onde != dados::Onde::ItemDoGrupo && onde != dados::Onde::TituloDoGrupo;
             const HFONT fonte =
                 plat::win32::programFont(96, proprio && l->aspecto.negrito, proprio && l->aspecto.sublinhado);
