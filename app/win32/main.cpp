@@ -1,9 +1,8 @@
 // The Windows program: the four windows on the Win32 API, one message loop.
 
 #include <windows.h>
-// After windows.h:
-#include <shellapi.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -17,16 +16,14 @@
 
 namespace {
 
-// The arguments after the program's name, split as the C runtime splits
-// them, in UTF-8.
+// The arguments after the program's name, in UTF-8, as the C runtime split
+// them for a wide entry point: the shell's own splitter would load the
+// shell's library at every start.
 std::vector<std::string> argumentosDaLinha()
 {
-    int quantos = 0;
-    LPWSTR* argumentos = CommandLineToArgvW(GetCommandLineW(), &quantos);
-    if (argumentos == nullptr) return {};
     std::vector<std::string> lidos;
-    for (int i = 1; i < quantos; ++i) lidos.push_back(plat::win32::narrow(argumentos[i]));
-    LocalFree(argumentos);
+    for (int i = 1; i < __argc && __wargv != nullptr && __wargv[i] != nullptr; ++i)
+        lidos.push_back(plat::win32::narrow(__wargv[i]));
     return lidos;
 }
 
@@ -40,7 +37,7 @@ void mostraUso(const std::string& antes, UINT icone)
 
 }  // namespace
 
-int WINAPI WinMain(HINSTANCE instancia, HINSTANCE, LPSTR, int comoMostrar)
+int WINAPI wWinMain(HINSTANCE instancia, HINSTANCE, LPWSTR, int comoMostrar)
 {
     app::preparaAplicacao(instancia, comoMostrar);
     const app::PedidoDaLinha pedido = app::leLinhaDeComando(argumentosDaLinha());

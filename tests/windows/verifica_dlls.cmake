@@ -1,5 +1,6 @@
 # Checks that the program file EXE imports only DLLs that every Windows 10
-# and 11 has, and that it is a GUI-subsystem program, from what OBJDUMP -p
+# and 11 has, none of those it loads when first needed, and that it is a
+# GUI-subsystem program, from what OBJDUMP -p
 # (the MinGW-w64 binutils') says of its headers.
 #
 #   cmake -DOBJDUMP=x86_64-w64-mingw32-objdump -DEXE=vatrel.exe -P verifica_dlls.cmake
@@ -41,6 +42,16 @@ endif()
 if(estranhas)
   message(FATAL_ERROR "${EXE} needs DLLs that Windows does not carry: ${estranhas}")
 endif()
+
+# The shell's and the accessibility libraries are heavy to load, and the
+# program needs them only for a link or a screen reader: it loads them then,
+# and its file does not import them, so that no start pays for them.
+set(sob_demanda shell32 oleacc)
+foreach(nome ${sob_demanda})
+  if("${nome}.dll" IN_LIST importadas)
+    message(FATAL_ERROR "${EXE} imports ${nome}.dll, which it is to load only when first needed")
+  endif()
+endforeach()
 
 # Subsystem 2 is the Windows GUI; 3 would be the console.
 if(NOT cabecalhos MATCHES "\nSubsystem[ \t]+0*2[ \t]")
