@@ -344,14 +344,16 @@ resultados_mudaram() { resultados "$PASTA/.agora.png" && (($(pixels_diferentes "
 pixels_diferentes() { compare -metric AE "$1" "$2" null: 2>&1 | awk '{ print int($1) }'; }
 
 # Waits until two grabs of a window a moment apart agree (a blinking text
-# cursor aside: up to 40 pixels may differ).
+# cursor aside: up to 40 pixels may differ, as many times more as the scale
+# makes the cursor wider and taller).
 espera_quieta() {
     local id=$1 a=$PASTA/.quieta-a.png b=$PASTA/.quieta-b.png fim_em=$((SECONDS + 15))
+    local cursor=$((40 * ESCALA * ESCALA))
     captura "$id" "$a" || return 1
     while ((SECONDS < fim_em)); do
         sleep 0.25
         captura "$id" "$b" || return 1
-        (($(pixels_diferentes "$a" "$b") <= 40)) && return 0
+        (($(pixels_diferentes "$a" "$b") <= cursor)) && return 0
         mv "$b" "$a"
     done
     return 1
