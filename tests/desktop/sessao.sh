@@ -95,6 +95,9 @@ export XDG_RUNTIME_DIR=$PASTA/run
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
+# The checks' Python modules are read from the sources, which a check never
+# writes into.
+export PYTHONDONTWRITEBYTECODE=1
 
 PID_PROGRAMA=
 PID_BARRAMENTO=
