@@ -24,6 +24,19 @@ public:
     DestroiAoSair& operator=(const DestroiAoSair&) = delete;
 };
 
+// Runs a step of the start through dispatch, as every event: the system
+// refusing a window or memory running out shows the same box on every
+// desktop. Whether it ran to its end.
+bool semErro(const std::function<void()>& passo)
+{
+    bool acabou = false;
+    plat::dispatch([&] {
+        passo();
+        acabou = true;
+    });
+    return acabou;
+}
+
 }  // namespace
 
 void preparaPrograma()
@@ -37,23 +50,10 @@ void preparaPrograma()
 int executa(const Etapas& etapas)
 {
     const DestroiAoSair destroi;
-    // Through dispatch, as every event: the system refusing a window or
-    // memory running out shows the same box on every desktop.
-    bool criadas = false;
-    plat::dispatch([&criadas] {
-        criaJanelas();
-        criadas = true;
-    });
-    if (!criadas) return 1;
+    if (!semErro(criaJanelas)) return 1;
     if (etapas.antesDeMostrar) etapas.antesDeMostrar();
-    // Through dispatch too: a desktop may make the window's native parts
-    // only when it first shows.
-    bool mostrada = false;
-    plat::dispatch([&mostrada] {
-        Form1->setVisible(true);
-        mostrada = true;
-    });
-    if (!mostrada) return 1;
+    // A desktop may make the window's native parts only when it first shows.
+    if (!semErro([] { Form1->setVisible(true); })) return 1;
     return etapas.conduz ? etapas.conduz() : plat::toolkit().runEventLoop();
 }
 

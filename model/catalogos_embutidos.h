@@ -17,4 +17,9 @@ std::optional<std::string_view> catalogoEmbutido(const std::string& idioma);
 // The languages there is a catalogue for, in the build's order.
 std::vector<std::string> idiomasEmbutidos();
 
+// From now on every text is shown from the catalogue carried for that
+// language (model::defineTradutor); false, and nothing changed, when there
+// is none or it does not read.
+bool usaCatalogoEmbutido(const std::string& idioma);
+
 }  // namespace model

@@ -75,7 +75,7 @@ Construido cria(plat::Control& pai, const Linha& linha)
 void daAspecto(const Construido& feito, const Linha& linha)
 {
     plat::Control& c = comoControle(feito);
-    if (!linha.dica.empty()) c.setHint(linha.traduzido ? model::traduz(linha.dica) : linha.dica);
+    if (!linha.dica.empty()) c.setHint(dicaMostrada(linha));
     if (linha.aspecto.fundo) std::get<plat::Panel*>(feito)->setBackground(*linha.aspecto.fundo);
     if (linha.aspecto.corDoTexto) c.setTextColour(*linha.aspecto.corDoTexto);
     if (linha.aspecto.sublinhado) c.setUnderline(true);

@@ -51,6 +51,8 @@ std::string textoMostrado(const Linha& linha, const std::string& texto)
     return temTextoTraduzivel(linha, texto) ? model::traduz(texto) : texto;
 }
 
+std::string dicaMostrada(const Linha& linha) { return linha.traduzido ? model::traduz(linha.dica) : linha.dica; }
+
 std::string chaveDaTecla(const Linha& linha)
 {
     // Context and text joined as gettext joins them.

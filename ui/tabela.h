@@ -125,13 +125,15 @@ void membro(plat::Form& janela, const Construido& c)
 
 // The texts of the window that a user reads in his own language, each once,
 // in the order of the table: its title, then each row's caption, hint,
-// entries and access key (chaveDaTecla). Not a field's start text (a number), a cable's name (a product's
-// name) or a placeholder the window writes over before it is first shown.
+// entries and access key (chaveDaTecla). Not a field's start text (a
+// number), a cable's name (a product's name) or a placeholder the window
+// writes over before it is first shown.
 std::vector<std::string> textosTraduziveis(const Tabela& tabela);
 
 // A row's caption or entry in the user's language, where the row's kind has
-// one to translate.
+// one to translate; and its hint.
 std::string textoMostrado(const Linha& linha, const std::string& texto);
+std::string dicaMostrada(const Linha& linha);
 
 // A button's access key in the user's language: a letter of the translated
 // caption, which the catalogue gives as the translation of the Portuguese

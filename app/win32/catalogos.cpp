@@ -2,9 +2,6 @@
 
 #include <windows.h>
 
-#include <memory>
-
-#include "model/catalogo_mo.h"
 #include "model/catalogos_embutidos.h"
 #include "model/idioma.h"
 #include "platform/win32/text.h"
@@ -39,15 +36,9 @@ std::optional<std::string> idiomaEscolhido(const std::optional<std::string>& ped
 
 void usaCatalogo(const std::optional<std::string>& idioma)
 {
-    if (!idioma) return;
-    const auto bytes = model::catalogoEmbutido(*idioma);
-    if (!bytes) return;
-    auto catalogo = model::CatalogoMo::le(*bytes);
     // The build checked and compiled it; a catalogue that does not read
     // leaves the Portuguese texts, as a language without one does.
-    if (!catalogo) return;
-    const auto emVigor = std::make_shared<const model::CatalogoMo>(std::move(*catalogo));
-    model::defineTradutor([emVigor](const char* texto) { return emVigor->procura(texto); });
+    if (idioma) model::usaCatalogoEmbutido(*idioma);
 }
 
 }  // namespace app

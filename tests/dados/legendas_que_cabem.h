@@ -7,13 +7,10 @@
 
 #include <algorithm>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/textos.h"
-#include "model/catalogo_mo.h"
-#include "model/catalogos_embutidos.h"
 #include "model/idioma.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
@@ -174,19 +171,6 @@ inline std::vector<Janela> janelas()
             {&TForm2::tabela(), &ui::criadaSePreciso(Form2)},
             {&TForm3::tabela(), &ui::criadaSePreciso(Form3)},
             {&TForm4::tabela(), &ui::criadaSePreciso(Form4)}};
-}
-
-// Puts the catalogue the program carries for a language in force, as the
-// program does at start-up; false when there is none, or it does not read.
-inline bool usaCatalogoEmbutido(const std::string& idioma)
-{
-    const auto bytes = model::catalogoEmbutido(idioma);
-    if (!bytes) return false;
-    auto catalogo = model::CatalogoMo::le(*bytes);
-    if (!catalogo) return false;
-    auto lido = std::make_shared<const model::CatalogoMo>(std::move(*catalogo));
-    model::defineTradutor([lido](const char* texto) { return lido->procura(texto); });
-    return true;
 }
 
 }  // namespace dados

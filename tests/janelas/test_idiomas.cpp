@@ -11,13 +11,13 @@
 #include <QRadioButton>
 
 #include <cctype>
-#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "app/janelas.h"
 #include "janelas_reais.h"
+#include "model/catalogos_embutidos.h"
 #include "model/idioma.h"
 #include "platform/qt/caption_sizes.h"
 #include "tests/dados/legendas_que_cabem.h"
@@ -66,7 +66,7 @@ class Idioma : public ::testing::TestWithParam<std::string> {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(dados::usaCatalogoEmbutido(GetParam()));
+        ASSERT_TRUE(model::usaCatalogoEmbutido(GetParam()));
         ASSERT_TRUE(abreJanelasReais());
         for (const Janela& j : janelas()) j.form->setVisible(true);
     }

@@ -158,6 +158,16 @@ TEST_F(Traducao, GivesTheCataloguesTextOrThePortugueseOne)
     EXPECT_EQ(model::traduzComValor("%s W", "1%s"), "1%s watts");
 }
 
+TEST_F(Traducao, PutsACarriedCatalogueInForceOrLeavesTheOneThere)
+{
+    ASSERT_TRUE(model::usaCatalogoEmbutido("es"));
+    EXPECT_EQ(model::traduz("Freqüência :"), "Frecuencia :");  // po/es.po
+    EXPECT_FALSE(model::usaCatalogoEmbutido("pt_BR"));
+    EXPECT_EQ(model::traduz("Freqüência :"), "Frecuencia :");
+    ASSERT_TRUE(model::usaCatalogoEmbutido("en"));
+    EXPECT_EQ(model::traduz("Freqüência :"), "Frequency :");  // po/en.po
+}
+
 TEST(LinhaDeComando, ReadsTheLanguageAndTheHelp)
 {
     struct Caso {

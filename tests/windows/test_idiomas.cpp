@@ -6,11 +6,11 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/janelas.h"
+#include "model/catalogos_embutidos.h"
 #include "model/idioma.h"
 #include "platform/win32/internal.h"
 #include "platform/win32/text.h"
@@ -27,7 +27,7 @@ class Idioma : public ::testing::TestWithParam<std::string> {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(dados::usaCatalogoEmbutido(GetParam()));
+        ASSERT_TRUE(model::usaCatalogoEmbutido(GetParam()));
         mostraJanelaPrincipal();
     }
     void TearDown() override
