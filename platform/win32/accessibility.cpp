@@ -4,6 +4,8 @@
 #include <oleacc.h>
 
 #include <new>
+#include <string>
+#include <utility>
 
 #include "platform/back_end.h"
 #include "platform/win32/controls.h"
@@ -96,9 +98,13 @@ VARIANT childVariant(LONG id)
 // request through the window's node: a screen reader keeps the object and
 // asks again when told that a name changed, and a node that is gone answers
 // nothing of ours.
+//
+// A window of the system's own (the error box's text) has no node: its name
+// is given once, when the object is made.
 class NamedObject final : public IAccessible {
 public:
-    NamedObject(IAccessible* system, HWND hwnd, HWND textsOwner) : system_(system), hwnd_(hwnd), textsOwner_(textsOwner)
+    NamedObject(IAccessible* system, HWND hwnd, HWND textsOwner, std::wstring fixedName = {})
+        : system_(system), hwnd_(hwnd), textsOwner_(textsOwner), fixedName_(std::move(fixedName))
     {
     }
     NamedObject(const NamedObject&) = delete;
@@ -147,6 +153,7 @@ public:
     // on the window too; the rest is the system's.
     HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override
     {
+        if (isSelf(child) && !fixedName_.empty()) return copyOut(fixedName_, name);
         if (const Node* node = texts(); isSelf(child) && node != nullptr && !node->accessibleName().empty())
             return copyOut(node->accessibleName(), name);
         if (const Node* c = drawnChild(child)) return copyOut(static_cast<const DrawnLabel*>(c)->spokenName(), name);
@@ -357,6 +364,7 @@ private:
     IAccessible* system_;
     HWND hwnd_;
     HWND textsOwner_;
+    std::wstring fixedName_;
     LONG references_ = 1;
 };
 
@@ -370,7 +378,10 @@ void readScreenReaderSetting()
     if (SystemParametersInfoW(SPI_GETSCREENREADER, 0, &running, 0) && running) arrived();
 }
 
-std::optional<LRESULT> answerObjectRequest(HWND hwnd, HWND textsOwner, WPARAM wParam, LPARAM lParam)
+namespace {
+
+std::optional<LRESULT> answerWithNamedObject(HWND hwnd, HWND textsOwner, std::wstring fixedName, WPARAM wParam,
+                                             LPARAM lParam)
 {
     if (static_cast<LONG>(lParam) != OBJID_CLIENT) return std::nullopt;
     arrived();
@@ -379,7 +390,7 @@ std::optional<LRESULT> answerObjectRequest(HWND hwnd, HWND textsOwner, WPARAM wP
     IAccessible* system = nullptr;
     if (FAILED(api.systemObject(hwnd, OBJID_CLIENT, __uuidof(IAccessible), reinterpret_cast<void**>(&system))))
         return std::nullopt;
-    auto* named = new (std::nothrow) NamedObject(system, hwnd, textsOwner);
+    auto* named = new (std::nothrow) NamedObject(system, hwnd, textsOwner, std::move(fixedName));
     if (named == nullptr) {
         system->Release();
         return std::nullopt;
@@ -387,6 +398,18 @@ std::optional<LRESULT> answerObjectRequest(HWND hwnd, HWND textsOwner, WPARAM wP
     const LRESULT result = api.answer(__uuidof(IAccessible), wParam, named);
     named->Release();
     return result;
+}
+
+}  // namespace
+
+std::optional<LRESULT> answerObjectRequest(HWND hwnd, HWND textsOwner, WPARAM wParam, LPARAM lParam)
+{
+    return answerWithNamedObject(hwnd, textsOwner, {}, wParam, lParam);
+}
+
+std::optional<LRESULT> answerObjectRequestNamed(HWND hwnd, const std::wstring& name, WPARAM wParam, LPARAM lParam)
+{
+    return answerWithNamedObject(hwnd, nullptr, name, wParam, lParam);
 }
 
 void announceNameChange(const Node& node)

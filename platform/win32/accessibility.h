@@ -10,6 +10,7 @@
 #include <windows.h>
 
 #include <optional>
+#include <string>
 
 namespace plat::win32 {
 
@@ -30,6 +31,9 @@ void readScreenReaderSetting();
 // listens, before it is answered, so the answer carries the names as they
 // are now.
 std::optional<LRESULT> answerObjectRequest(HWND hwnd, HWND textsOwner, WPARAM wParam, LPARAM lParam);
+// The same for a window that is not ours (a text in the system's error box),
+// named name: the system's object for it, with that name.
+std::optional<LRESULT> answerObjectRequestNamed(HWND hwnd, const std::wstring& name, WPARAM wParam, LPARAM lParam);
 
 // Tells screen readers that the node's name, or description, changed.
 void announceNameChange(const Node& node);

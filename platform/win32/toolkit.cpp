@@ -16,6 +16,7 @@
 #include "platform/win32/internal.h"
 #include "platform/win32/controls.h"
 #include "platform/win32/text.h"
+#include "platform/win32/whole_message.h"
 
 namespace plat::win32 {
 
@@ -120,7 +121,9 @@ void showErrorBox(const std::string& title, const std::string& text)
     // The captions the action changed before it failed are drawn before the
     // box's own loop takes over.
     drawGathered();
-    MessageBoxW(owner, wide(errorBoxShownText(text)).c_str(), wide(title).c_str(), MB_OK | MB_ICONSTOP | MB_APPLMODAL);
+    const std::wstring shown = wide(errorBoxShownText(text));
+    const WholeMessageForScreenReaders heard(shown, wide(text));
+    MessageBoxW(owner, shown.c_str(), wide(title).c_str(), MB_OK | MB_ICONSTOP | MB_APPLMODAL);
     for (const HWND w : waiting) EnableWindow(w, TRUE);
 }
 

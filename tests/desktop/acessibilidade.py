@@ -281,6 +281,20 @@ if confere(caixa is not None, "a text inserted through the editable text that is
     if confere(len(ok) == 1, "the box has one button", [o.name for o in ok]):
         pressiona(ok[0])
     confere(espera(lambda: janela(TITULO) is None, 5), "the box closes with its button")
+# A text too long for the box is shown cut in the middle; a screen reader
+# still hears the whole message.
+longo = "1" * 300 + "x"
+texto_editavel.setTextContents(longo)
+espera(lambda: janela(TITULO) is not None, 10)
+caixa = janela(TITULO)
+if confere(caixa is not None, "a text of 301 characters that is no number shows the error box"):
+    textos = [o.name for o in descendentes(caixa) if papel(o) == pyatspi.ROLE_LABEL and o.name]
+    confere(f"'{longo}' is not a valid floating point value." in textos,
+            "the box names the whole text, which it shows cut", [t[:40] + "..." for t in textos])
+    ok = [o for o in descendentes(caixa) if papel(o) == pyatspi.ROLE_PUSH_BUTTON]
+    if confere(len(ok) == 1, "the box has one button", [o.name for o in ok]):
+        pressiona(ok[0])
+    confere(espera(lambda: janela(TITULO) is None, 5), "the box closes with its button")
 texto_editavel.setTextContents("146")
 confere(espera(lambda: frequencia.queryText().getText(0, -1) == "146" and onda.name == ONDA_NO_INICIO, 5),
         "the frequency is back at its start value", frequencia.queryText().getText(0, -1))

@@ -13,12 +13,14 @@
 # Shift+Insert pressed (the key filter refuses the character that Ctrl+V
 # types).
 #
-#   colagem_grande.sh PROGRAM DIR SCENARIO_RUNNER [WINDOWS_CLIPBOARD]
+#   colagem_grande.sh PROGRAM DIR SCENARIO_RUNNER [WINDOWS_CLIPBOARD [TREE_READER]]
 #
 # The same check runs vatrel.exe under Wine (tests/windows), with
 # WINDOWS_CLIPBOARD, a program that puts its standard input on the Windows
 # clipboard: Wine's clipboard follows the X selections of the display its
-# session started on, not those of the check's own.
+# session started on, not those of the check's own; and TREE_READER, which
+# prints what a screen reader reads of the windows on the screen: the box
+# shows the text cut, but a screen reader hears the whole message.
 source "$(dirname "${BASH_SOURCE[0]}")/sessao.sh"
 
 ALGARISMOS=${ALGARISMOS:-100000}
@@ -54,6 +56,15 @@ echo "note: the error box's frame is ${w}x${h} at $x,$y on a ${TELA_L}x${TELA_A}
 ((h <= TELA_A / 4)) &&
     passa "the error box is ${w}x${h}: the text is cut, not laid out whole" ||
     falha "the error box is ${w}x${h}, larger than a cut text needs"
+
+LEITOR_DA_ARVORE=${5:-}
+if [[ -n $LEITOR_DA_ARVORE ]]; then
+    mensagem="'$(cat "$colado")' is not a valid floating point value."
+    "$LEITOR_DA_ARVORE" >"$PASTA/arvore.txt" 2>>"$PASTA/arvore.log" || aborta "the accessible tree could not be read"
+    grep -qxF "$TITULO"$'\t'"$mensagem" "$PASTA/arvore.txt" &&
+        passa "a screen reader hears the whole message, all $ALGARISMOS digits" ||
+        falha "a screen reader does not hear the whole message (the tree is in arvore.txt)"
+fi
 
 # The button is the lowest thing in the box: it lies on the screen, and a
 # click on it closes the box. A program still busy with the pasted text may
