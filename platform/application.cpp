@@ -23,8 +23,9 @@ Application& Application::instance() {
 
 void Application::setTitleFromProgramPath(std::string_view path) { title_ = titleFromProgramPath(path); }
 
-void Application::showError(const std::string& message) {
-    const std::string text = errorBoxText(message);
+void Application::showError(std::string message) {
+    // The message may quote a pasted page: it is moved along, never copied.
+    const std::string text = errorBoxText(std::move(message));
     struct Showing {
         int& boxes;
         explicit Showing(int& b) : boxes(b) { ++boxes; }
@@ -70,11 +71,11 @@ std::string titleFromProgramPath(std::string_view path) {
     return std::string(name.substr(0, first)) + lowercase(name.substr(first));
 }
 
-std::string errorBoxText(const std::string& message) {
+std::string errorBoxText(std::string message) {
     // Compared as unsigned bytes: the last byte of any multi-byte UTF-8
     // character sorts after "." just as the character itself does.
     if (!message.empty() && static_cast<unsigned char>(message.back()) > static_cast<unsigned char>('.'))
-        return message + ".";
+        message += '.';
     return message;
 }
 
@@ -148,7 +149,7 @@ void setErrorMessage(ErrorMessage messageOf) { applicationMessage() = std::move(
 
 std::string errorMessage(std::exception_ptr error) {
     if (applicationMessage())
-        if (std::optional<std::string> message = applicationMessage()(error)) return *message;
+        if (std::optional<std::string> message = applicationMessage()(error)) return std::move(*message);
     if (!error) return kUnknownError;
     try {
         std::rethrow_exception(error);

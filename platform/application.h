@@ -31,7 +31,7 @@ public:
 
     // Shows message in the error box: modal, stop icon, one OK button, the
     // title as its caption, a full stop added where the message lacks one.
-    void showError(const std::string& message);
+    void showError(std::string message);
     // Whether an error box is up (its modal loop runs events meanwhile).
     bool isShowingError() const { return errorBoxes_ > 0; }
     void beep();
@@ -52,7 +52,7 @@ private:
 
 std::string titleFromProgramPath(std::string_view path);
 // The error box text: message plus "." when its last character sorts after ".".
-std::string errorBoxText(const std::string& message);
+std::string errorBoxText(std::string message);
 
 // How many characters of a quoted text the error box shows at most.
 inline constexpr std::size_t kShownQuoteCharacters = 200;

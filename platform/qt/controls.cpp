@@ -26,6 +26,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <type_traits>
 #include <utility>
@@ -367,6 +368,10 @@ std::u32string typedCharacters(const QKeyEvent& e) {
 }  // namespace
 
 EditWidget::EditWidget(Edit& owner, QWidget* parent) : Widget(parent), owner_(owner) {
+    // Qt's field keeps its text, caret and layout in a child object of its
+    // own, which asks the field for repaints (see keyReleaseEvent).
+    for (QObject* child : children())
+        if (std::strcmp(child->metaObject()->className(), "QWidgetLineControl") == 0) lineControl_ = child;
     // The whole text counts, however long: a pasted text is never cut.
     setMaxLength(INT_MAX);
     // Every caption and value is drawn from the top of its rectangle, and
@@ -414,6 +419,7 @@ std::optional<int>& desktopFlashTime() {
 }  // namespace
 
 void EditWidget::updateCaretBlinking(bool focused) {
+    // Qt's field restarts its caret, lit, whenever the blinking changes.
     QStyleHints* hints = QGuiApplication::styleHints();
     std::optional<int>& saved = desktopFlashTime();
     const bool still = focused && QLineEdit::text().size() > kLongestBlinkingText;
@@ -424,6 +430,8 @@ void EditWidget::updateCaretBlinking(bool focused) {
         hints->setCursorFlashTime(*std::exchange(saved, std::nullopt));
     }
 }
+
+bool EditWidget::caretStandsStill() const { return desktopFlashTime().has_value() && QLineEdit::hasFocus(); }
 
 EditWidget::~EditWidget() {
     if (hasFocus()) updateCaretBlinking(false);
@@ -438,6 +446,18 @@ void EditWidget::focusInEvent(QFocusEvent* e) {
 void EditWidget::focusOutEvent(QFocusEvent* e) {
     QLineEdit::focusOutEvent(e);
     updateCaretBlinking(false);
+}
+
+void EditWidget::keyReleaseEvent(QKeyEvent* e) {
+    // Qt's field restarts its caret at every key release: it lights it and
+    // asks for its repaint, and Qt lays out and draws the field's whole line
+    // at every paint, however little of it is asked for (most of a second
+    // for a pasted page). A caret that stands still is lit already and stays
+    // where it is: its field's line control is kept quiet meanwhile, so the
+    // release changes nothing on the screen and asks for no repaint. The
+    // release does nothing else that the control would tell.
+    const QSignalBlocker quiet(caretStandsStill() ? lineControl_.data() : nullptr);
+    QLineEdit::keyReleaseEvent(e);
 }
 
 void EditWidget::keyPressEvent(QKeyEvent* e) {

@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QToolButton>
 #include <QWidget>
 #include <optional>
@@ -128,6 +129,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
     // Text composed through an input method goes through the key filter too.
     void inputMethodEvent(QInputMethodEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
@@ -138,8 +140,11 @@ private:
     // long to draw twice a second. Only the field with the focus, or the
     // one losing it, decides.
     void updateCaretBlinking(bool focused);
+    // Whether this field has the focus and holds its caret still.
+    bool caretStandsStill() const;
 
     Edit& owner_;
+    QPointer<QObject> lineControl_;  // Qt's own, when found
     bool edited_ = false;  // the change under way came from the field's own editing
 };
 

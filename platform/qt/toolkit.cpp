@@ -11,12 +11,16 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QTimer>
 #include <QUrl>
 #include <QWindow>
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <memory>
 #include <utility>
+#include <vector>
 
 #include "platform/application.h"
 #include "platform/qt/accessibility.h"
@@ -48,6 +52,105 @@ QWidget* errorBoxOwner() {
     return main != nullptr && main->isVisible() ? main : nullptr;
 }
 
+// Holds back the repaints of the program's windows, and their exposures on
+// the screen, until the first event that `until` names has been dealt with,
+// or kLongestHoldMs at most; then asks for them again. A field holding a
+// pasted page takes most of a second to draw (Qt lays out and measures its
+// whole line at every paint): what is held back is drawn later in one paint
+// with whatever else asked for a repaint meanwhile. An exposure is held too
+// because Qt draws every pending repaint of the window when one comes (as
+// the window shows again where a box covered it).
+class HeldRepaints final : public QObject {
+public:
+    using Until = std::function<bool(const QObject*, const QEvent*)>;
+    explicit HeldRepaints(Until until) : until_(std::move(until)) {
+        QCoreApplication::instance()->installEventFilter(this);
+        QTimer::singleShot(kLongestHoldMs, this, [this] { release(); });
+    }
+    ~HeldRepaints() override { release(); }
+    HeldRepaints(const HeldRepaints&) = delete;
+    HeldRepaints& operator=(const HeldRepaints&) = delete;
+    // Held by no one: gone once released, or with the application.
+    void deleteOnceReleased() {
+        setParent(QCoreApplication::instance());
+        deleteOnRelease_ = true;
+        if (released_) deleteLater();
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (released_) return false;
+        if (e->type() == QEvent::UpdateRequest) {
+            if (auto* form = dynamic_cast<FormWidget*>(o)) {
+                const QPointer<QWidget> window(form);
+                if (std::find(repaints_.begin(), repaints_.end(), window) == repaints_.end())
+                    repaints_.push_back(window);
+                return true;
+            }
+        }
+        if (e->type() == QEvent::Expose && o->isWindowType() && isProgramWindow(static_cast<QWindow*>(o))) {
+            exposures_.push_back({static_cast<QWindow*>(o), std::unique_ptr<QEvent>(e->clone())});
+            return true;
+        }
+        if (until_(o, e)) QMetaObject::invokeMethod(this, [this] { release(); }, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    static constexpr int kLongestHoldMs = 500;
+
+    static bool isProgramWindow(const QWindow* window) {
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        return std::any_of(windows.begin(), windows.end(), [window](const QWidget* w) {
+            return w->windowHandle() == window && dynamic_cast<const FormWidget*>(w) != nullptr;
+        });
+    }
+
+    void release() {
+        if (std::exchange(released_, true)) return;
+        QCoreApplication* app = QCoreApplication::instance();
+        if (app == nullptr) return;  // gone with the application, which has ended
+        app->removeEventFilter(this);
+        for (const Exposure& exposure : exposures_)
+            if (exposure.window != nullptr) QCoreApplication::sendEvent(exposure.window, exposure.event.get());
+        // What Qt posts for a window with something to repaint.
+        for (const QPointer<QWidget>& window : repaints_)
+            if (window != nullptr)
+                QCoreApplication::postEvent(window, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
+        if (deleteOnRelease_) deleteLater();
+    }
+
+    struct Exposure {
+        QPointer<QWindow> window;
+        std::unique_ptr<QEvent> event;
+    };
+    Until until_;
+    std::vector<QPointer<QWidget>> repaints_;
+    std::vector<Exposure> exposures_;
+    bool released_ = false;
+    bool deleteOnRelease_ = false;
+};
+
+// The box comes up inside the change that raised the error, which had asked
+// for its field's repaint already, and Qt would deliver that first: the box
+// came up only after the field was drawn. So the program's windows wait for
+// the box's first paint, and the field is drawn right after it, together
+// with the focus it has just lost to the box. Once the box is closed, the
+// change goes on (Qt's field asks for a repaint for the caret it moved) and
+// the focus comes back to the field when the desktop activates its window
+// again: the windows wait for that, and the field is drawn once for both.
+void showModalErrorBox(QMessageBox& box) {
+    {
+        const HeldRepaints untilTheBoxIsDrawn(
+            [&box](const QObject* o, const QEvent* e) { return o == &box && e->type() == QEvent::Paint; });
+        box.exec();
+    }
+    if (dynamic_cast<FormWidget*>(QApplication::activeWindow()) != nullptr) return;
+    (new HeldRepaints([](const QObject* o, const QEvent* e) {
+        return e->type() == QEvent::WindowActivate && dynamic_cast<const FormWidget*>(o) != nullptr;
+    }))->deleteOnceReleased();
+}
+
 void showErrorBoxWithQt(const std::string& title, const std::string& text) {
     if (!haveWidgetApplication()) {
         // No windows to show it in: the text still reaches someone.
@@ -63,7 +166,7 @@ void showErrorBoxWithQt(const std::string& title, const std::string& text) {
     if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) label->setAccessibleName(toQt(text));
     box.setFont(programFont());
     box.setWindowModality(Qt::ApplicationModal);
-    box.exec();
+    showModalErrorBox(box);
 }
 
 void beepWithQt() {

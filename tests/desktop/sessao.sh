@@ -124,9 +124,10 @@ espera() { sessao_x_espera "$@"; }
 # True when some X server already uses display N.
 display_ocupado() { sessao_x_ocupado "$@"; }
 
-# An X server of its own on a free display, and openbox on it.
+# An X server of its own on a free display (the first free one from
+# PRIMEIRO_DISPLAY on, when the caller sets it), and openbox on it.
 inicia_sessao() {
-    sessao_x_inicia "$PASTA" "$TELA_L" "$TELA_A" || aborta "no X session"
+    sessao_x_inicia "$PASTA" "$TELA_L" "$TELA_A" "${PRIMEIRO_DISPLAY:-}" || aborta "no X session"
     adota_teclado_de_teste
     # The pointer rests in a corner that no window covers.
     afasta_ponteiro

@@ -3,16 +3,22 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
 #include <QLabel>
 #include <QScreen>
+#include <QTest>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
+#include <algorithm>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <stdexcept>
+#include <vector>
 
 #include "model/erro.h"
 #include "platform/application.h"
@@ -220,6 +226,127 @@ TEST(DefaultErrorBox, ALongQuoteIsCutOnTheBoxAndWholeForAScreenReader) {
     EXPECT_EQ(accessibleName.toStdString(), message);
     EXPECT_TRUE(screen.contains(frame)) << frame.width() << "x" << frame.height();
     EXPECT_TRUE(screen.contains(button));
+}
+
+}  // namespace
+
+namespace {
+
+// The order in which widgets are painted: each paint event, as it comes.
+class PaintOrder : public QObject {
+public:
+    PaintOrder() { QCoreApplication::instance()->installEventFilter(this); }
+    ~PaintOrder() override { QCoreApplication::instance()->removeEventFilter(this); }
+    std::vector<const QObject*> painted;
+    bool has(const QObject* w) const { return std::find(painted.begin(), painted.end(), w) != painted.end(); }
+    // Where w's first paint came (never: painted.size()).
+    std::ptrdiff_t first(const QObject* w) const {
+        return std::find(painted.begin(), painted.end(), w) - painted.begin();
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Paint) painted.push_back(o);
+        return false;
+    }
+};
+
+// Closes the error box by its OK button once it is up and `ready` holds
+// (or after three seconds), first running `before`; looks every 5 ms and
+// never waits inside the box's own loop.
+class CloseBoxWhen {
+public:
+    CloseBoxWhen(std::function<bool()> ready, std::function<void()> before = {}) {
+        QObject::connect(&timer_, &QTimer::timeout, [this, ready = std::move(ready), before = std::move(before)] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr || !box->isVisible()) return;
+            if (!ready() && clock_.elapsed() < 3000) return;
+            timer_.stop();
+            if (before) before();
+            box->button(QMessageBox::Ok)->click();
+        });
+        clock_.start();
+        timer_.start(5);
+    }
+
+private:
+    QTimer timer_;
+    QElapsedTimer clock_;
+};
+
+// A change whose error opens the box asked for its field's repaint first;
+// the box is drawn before it (a field holding a pasted page takes most of a
+// second to draw), and the field right after, while the box is up.
+TEST(DefaultErrorBox, IsDrawnBeforeTheRepaintOfTheWindowBehindIt) {
+    plat::Form window;
+    window.setClientSize(200, 60);
+    auto& field = *new plat::Edit(window);
+    field.place(10, 10, 100, 21);
+    showActive(window);
+    QLineEdit* qtField = qtOf(field);
+    QCoreApplication::processEvents();  // every first paint done
+
+    PaintOrder order;
+    const QObject* box = nullptr;
+    bool fieldDrawnWhileUp = false;
+    {
+        const CloseBoxWhen closeBox([&] { return order.has(qtField); },
+                                    [&] {
+                                        box = QApplication::activeModalWidget();
+                                        fieldDrawnWhileUp = order.has(qtField);
+                                    });
+        qtField->setText(QStringLiteral("1e999"));  // as a keystroke does: the repaint is asked for
+        plat::qt::services().showErrorBox("vatrel", "'1e999' is not a valid floating point value.");
+    }
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(fieldDrawnWhileUp);
+    const auto never = static_cast<std::ptrdiff_t>(order.painted.size());
+    ASSERT_NE(order.first(box), never);
+    EXPECT_LT(order.first(box), order.first(qtField));
+}
+
+}  // namespace
+
+namespace {
+
+// Once the box is closed, the change that raised the error goes on (Qt's
+// field asks for a repaint for the caret it moved), and the focus comes back
+// to the field when the desktop activates the window again, a moment later:
+// the field is drawn once for both.
+TEST(DefaultErrorBox, OnceClosedTheFieldBehindIsDrawnOnceForItsChangeAndItsFocus) {
+    plat::Form window;
+    window.setClientSize(200, 60);
+    auto& field = *new plat::Edit(window);
+    field.place(10, 10, 100, 21);
+    field.onChange = [] { throw model::Erro("'5' is not a valid floating point value"); };
+    struct RealErrorBox {
+        RealErrorBox() { Application::instance().setServices({}); }
+        ~RealErrorBox() { installRecorders(); }
+    } realBox;
+    showActive(window);
+    QLineEdit* qtField = qtOf(field);
+    qtField->setFocus();
+    QCoreApplication::processEvents();
+
+    PaintOrder order;
+    bool fieldDrawnWhileUp = false;
+    {
+        // Counted from the field's paint while the box is up.
+        const CloseBoxWhen closeBox([&] { return order.has(qtField); },
+                                    [&] {
+                                        fieldDrawnWhileUp = order.has(qtField);
+                                        order.painted.clear();
+                                    });
+        QTest::keyClick(qtField, Qt::Key_5);
+    }
+    ASSERT_TRUE(fieldDrawnWhileUp);
+    QCoreApplication::processEvents();  // the desktop takes a moment (the offscreen platform, for ever)
+    qtOf(window)->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(qtOf(window)));
+    QTest::qWait(100);
+    EXPECT_TRUE(qtField->hasFocus());
+    EXPECT_EQ(field.text(), "5");
+    EXPECT_EQ(std::count(order.painted.begin(), order.painted.end(), qtField), 1);
 }
 
 }  // namespace

@@ -282,3 +282,68 @@ TEST_F(EditTest, ACaretStandsStillOnlyInAFocusedFieldWithAHugeText) {
 }
 
 }  // namespace
+
+namespace {
+
+// How many times a widget is painted.
+class PaintCount : public QObject {
+public:
+    explicit PaintCount(QWidget* w) : widget_(w) { w->installEventFilter(this); }
+    ~PaintCount() override { widget_->removeEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+
+private:
+    QWidget* widget_;
+};
+
+// Every paint of a field lays out and draws its whole line: a key released
+// in a field whose caret stands still asks for none (the caret is lit and
+// stays where it is); in a field whose caret blinks, the release restarts
+// the blinking and repaints the caret, as Qt does.
+TEST_F(EditTest, AKeyReleasedWhereTheCaretStandsStillRepaintsNothing) {
+    QStyleHints* hints = QGuiApplication::styleHints();
+    const int desktops = hints->cursorFlashTime();
+    hints->setCursorFlashTime(1000);
+    QLineEdit* field = qtOf(a);
+    for (const bool huge : {false, true}) {
+        a.setText(std::string(huge ? 50'001 : 5, '1'));
+        QCoreApplication::processEvents();
+        const PaintCount count(field);
+        QTest::keyRelease(field, Qt::Key_End);
+        QCoreApplication::processEvents();
+        if (huge)
+            EXPECT_EQ(count.paints, 0) << "huge";
+        else
+            EXPECT_GE(count.paints, 1) << "short";
+    }
+    a.setText("");
+    hints->setCursorFlashTime(desktops);
+}
+
+// What the test above relies on: a caret that stands still is lit, and no
+// blink of Qt's comes to darken it. A text that grows long in the focused
+// field, by code as much as by keys, stops the blinking at once: no blink
+// repaints the field afterwards.
+TEST_F(EditTest, ACaretStopsBlinkingAsSoonAsTheTextIsHuge) {
+    QStyleHints* hints = QGuiApplication::styleHints();
+    const int desktops = hints->cursorFlashTime();
+    hints->setCursorFlashTime(100);  // a blink every 50 ms
+    QLineEdit* field = qtOf(a);
+    QTest::keyClick(field, Qt::Key_1);  // the caret blinks, its timer running
+    a.setText(std::string(50'001, '1'));
+    QCoreApplication::processEvents();
+    const PaintCount count(field);
+    QTest::qWait(300);
+    EXPECT_EQ(count.paints, 0);
+    a.setText("");
+    EXPECT_EQ(hints->cursorFlashTime(), 100);
+    hints->setCursorFlashTime(desktops);
+}
+
+}  // namespace
