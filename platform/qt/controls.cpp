@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
@@ -387,7 +388,8 @@ EditWidget::EditWidget(Edit& owner, QWidget* parent) : Widget(parent), owner_(ow
         edited_ = true;
         report::edited(owner_);
     });
-    connect(this, &QLineEdit::textChanged, this, [this] {
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
+        updateShaping(text.size());
         if (hasFocus()) updateCaretBlinking(true);
         if (std::exchange(edited_, false)) return;
         report::setFromOutside(owner_);
@@ -395,8 +397,11 @@ EditWidget::EditWidget(Edit& owner, QWidget* parent) : Widget(parent), owner_(ow
 }
 
 void EditWidget::setTextQuietly(const std::string& text) {
+    const QString shown = toQt(text);
+    prepareShapingFor(shown.size());
     const QSignalBlocker quiet(this);
-    QLineEdit::setText(toQt(text));
+    QLineEdit::setText(shown);
+    updateShaping(shown.size());
     if (hasFocus()) updateCaretBlinking(true);
 }
 
@@ -429,6 +434,33 @@ void EditWidget::updateCaretBlinking(bool focused) {
     } else if (!still && saved) {
         hints->setCursorFlashTime(*std::exchange(saved, std::nullopt));
     }
+}
+
+// Qt shapes a field's whole line (HarfBuzz) at each change, and again at each
+// paint to measure its height: most of what a keystroke costs in a field
+// holding a pasted page. Digits, signs and separators need no shaping, and Qt
+// can skip it wherever a text needs none (PreferNoShaping), in half the time
+// or less, with the same advances. A field holding more characters than this
+// asks Qt for that; an ordinary text keeps Qt's full shaping, kerning and
+// marks as the desktop draws them.
+constexpr qsizetype kLongestShapedText = 50'000;
+
+void EditWidget::updateShaping(qsizetype length) {
+    const bool skip = length > kLongestShapedText;
+    if (skip == skipsShaping_) return;
+    skipsShaping_ = skip;
+    // Only the strategy is set: face and size still come from the parent,
+    // and an empty font gives the field the parent's whole again.
+    QFont f;
+    if (skip) f.setStyleStrategy(QFont::PreferNoShaping);
+    setFont(f);
+}
+
+// A huge text is laid out once, unshaped, when the font changes before it
+// comes; a short one comes first, so that the huge one it replaces is not
+// laid out again.
+void EditWidget::prepareShapingFor(qsizetype length) {
+    if (length > kLongestShapedText) updateShaping(length);
 }
 
 bool EditWidget::caretStandsStill() const { return desktopFlashTime().has_value() && QLineEdit::hasFocus(); }
@@ -473,6 +505,10 @@ void EditWidget::keyPressEvent(QKeyEvent* e) {
     const std::u32string typed =
         report::hasKeyFilter(owner_) && !isReadOnly() ? typedCharacters(*e) : std::u32string{};
     if (typed.empty()) {
+        // A paste is laid out once, in the font its length asks for.
+        if (e->matches(QKeySequence::Paste) && !isReadOnly())
+            if (const QClipboard* clipboard = QGuiApplication::clipboard())
+                prepareShapingFor(QLineEdit::text().size() + clipboard->text().size());
         QLineEdit::keyPressEvent(e);
         return;
     }

@@ -142,10 +142,15 @@ private:
     void updateCaretBlinking(bool focused);
     // Whether this field has the focus and holds its caret still.
     bool caretStandsStill() const;
+    // Qt lays out and measures a huge text without shaping it: the font for
+    // the text the field holds, and ahead of a text of that length.
+    void updateShaping(qsizetype length);
+    void prepareShapingFor(qsizetype length);
 
     Edit& owner_;
     QPointer<QObject> lineControl_;  // Qt's own, when found
     bool edited_ = false;  // the change under way came from the field's own editing
+    bool skipsShaping_ = false;
 };
 
 class StaticTextWidget : public Widget<QLabel, StaticTextPeer>, public Accountable {

@@ -6,7 +6,9 @@
 #include <QStyleHints>
 #include <QInputMethodEvent>
 #include <QTest>
+#include <functional>
 #include <optional>
+#include <vector>
 
 #include "model/erro.h"
 #include "platform/controls.h"
@@ -344,6 +346,74 @@ TEST_F(EditTest, ACaretStopsBlinkingAsSoonAsTheTextIsHuge) {
     a.setText("");
     EXPECT_EQ(hints->cursorFlashTime(), 100);
     hints->setCursorFlashTime(desktops);
+}
+
+}  // namespace
+
+namespace {
+
+// The length of a field's text each time its font changed.
+class FontChanges : public QObject {
+public:
+    explicit FontChanges(QLineEdit* w) : field_(w) { w->installEventFilter(this); }
+    ~FontChanges() override { field_->removeEventFilter(this); }
+    std::vector<qsizetype> lengths;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::FontChange) lengths.push_back(field_->text().size());
+        return false;
+    }
+
+private:
+    QLineEdit* field_;
+};
+
+bool skipsShaping(const QLineEdit* field) { return (field->font().styleStrategy() & QFont::PreferNoShaping) != 0; }
+
+// Qt shapes a field's whole line at each change and each paint: a field
+// holding more than 50,000 characters asks Qt to skip shaping where the text
+// needs none, and an ordinary one keeps the parent's font as it is. A huge
+// text set by the program, or pasted, is laid out once, in the font its
+// length asks for: the font changes before the text does; a short text that
+// replaces a huge one comes first.
+TEST_F(EditTest, AHugeTextIsLaidOutWithoutShapingInTheParentsFaceAndSize) {
+    QLineEdit* field = qtOf(a);
+    const QFont parents = qtOf(window)->font();
+    const std::string huge(50'001, '1');
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        bool skips;
+        std::vector<qsizetype> fontChangedAt;  // the text's length then
+    };
+    const Step steps[] = {
+        {"50,000 set", [&] { a.setText(std::string(50'000, '1')); }, false, {}},
+        {"50,001 set", [&] { a.setText(huge); }, true, {50'000}},
+        {"one set", [&] { a.setText("1"); }, false, {1}},
+        {"50,001 set again", [&] { a.setText(huge); }, true, {1}},
+        {"one set again", [&] { a.setText("1"); }, false, {1}},
+        {"50,001 pasted",
+         [&] {
+             QGuiApplication::clipboard()->setText(QString(50'000, u'2'));
+             QTest::keyClick(field, Qt::Key_End);
+             QTest::keyClick(field, Qt::Key_Insert, Qt::ShiftModifier);
+         },
+         true, {1}},
+        {"one typed away", [&] { QTest::keyClick(field, Qt::Key_Backspace); }, false, {50'000}},
+        {"one typed back", [&] { QTest::keyClick(field, Qt::Key_3); }, true, {50'001}},
+    };
+    for (const Step& step : steps) {
+        const FontChanges changes(field);
+        step.act();
+        EXPECT_EQ(skipsShaping(field), step.skips) << step.what;
+        EXPECT_EQ(changes.lengths, step.fontChangedAt) << step.what;
+        EXPECT_EQ(field->font().family(), parents.family()) << step.what;
+        EXPECT_EQ(field->font().pixelSize(), parents.pixelSize()) << step.what;
+        EXPECT_EQ(field->font().pointSizeF(), parents.pointSizeF()) << step.what;
+    }
+    EXPECT_EQ(a.text(), std::string(1, '1') + std::string(49'999, '2') + "3");
+    a.setText("");
 }
 
 }  // namespace
