@@ -96,10 +96,24 @@ Node::~Node()
 
 HWND Node::hwnd() const
 {
-    // Asked for before its form's windows are made: they are made now, all
-    // of them, with what each node knows by now.
-    if (hwnd_ == nullptr && windowClass_ != nullptr && !windowsMade()) const_cast<Node&>(root()).makeWindows();
+    if (hwnd_ == nullptr && windowClass_ != nullptr) const_cast<Node&>(*this).makeWhenNeeded();
     return hwnd_;
+}
+
+void Node::makeWhenNeeded()
+{
+    // Before its form's windows are made: they are made now, all of them,
+    // with what each node knows by now.
+    if (!windowsMade()) root().makeWindows();
+    // Inside a window hidden since then, whose windows inside wait for its
+    // first show: they are made now, still hidden, one hidden level at a
+    // time down to this one.
+    while (hwnd_ == nullptr) {
+        Node* around = parent_;
+        while (around != nullptr && around->hwnd_ == nullptr) around = around->parent_;
+        if (around == nullptr || around->childrenMade_) return;  // refused by the system before
+        around->makeChildren();
+    }
 }
 
 bool Node::enabledAsKept() const
@@ -125,14 +139,16 @@ Node* Node::of(HWND hwnd)
     return found != nodes().end() ? found->second : nullptr;
 }
 
-HWND Node::surface() const { return hwnd_ != nullptr || parent_ == nullptr ? hwnd_ : parent_->hwnd_; }
+HWND Node::surface() const { return windowClass_ != nullptr || parent_ == nullptr ? hwnd_ : parent_->hwnd_; }
 
 int Node::dpi() const
 {
-    const HWND on = surface();
-    if (on == nullptr) return root().plannedDpi();
-    const UINT d = GetDpiForWindow(on);
-    return d != 0 ? static_cast<int>(d) : 96;
+    for (const Node* n = this; n != nullptr; n = n->parent_) {
+        if (n->hwnd_ == nullptr) continue;
+        const UINT d = GetDpiForWindow(n->hwnd_);
+        return d != 0 ? static_cast<int>(d) : 96;
+    }
+    return root().plannedDpi();
 }
 
 int Node::scaled(int layoutPixels) const { return MulDiv(layoutPixels, dpi(), 96); }
@@ -190,7 +206,11 @@ void Node::applyLayout()
 
 void Node::applyLayoutToTree()
 {
+    // A window not made yet, and those inside one whose windows inside are
+    // not, take the layout at the dpi they are made at.
+    if (windowClass_ != nullptr && hwnd_ == nullptr) return;
     applyLayout();
+    if (windowClass_ != nullptr && !childrenMade_) return;
     for (Node* child : children_) child->applyLayoutToTree();
 }
 
@@ -202,7 +222,7 @@ void Node::drawChildren(HDC dc, const RECT& area) const
 
 LONG Node::accessibleChildId() const
 {
-    if (hwnd_ != nullptr || parent_ == nullptr) return CHILDID_SELF;
+    if (windowClass_ != nullptr || parent_ == nullptr) return CHILDID_SELF;
     const auto& siblings = parent_->children_;
     return static_cast<LONG>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin()) + 1;
 }
@@ -216,9 +236,15 @@ void Node::create(const wchar_t* windowClass, DWORD style, DWORD exStyle)
 
 void Node::makeIfDue()
 {
-    // Its parent's window exists already: made now, where it is (nowhere,
-    // until it is placed), as the form's own windows were.
-    if (windowClass_ != nullptr && hwnd_ == nullptr && parent_ != nullptr && windowsMade()) makeWindow();
+    // Its parent's window and the windows inside it exist already: made
+    // now, where it is (nowhere, until it is placed), as the form's own
+    // windows were; what is made on it later waits, when it is hidden, for
+    // its first show.
+    if (windowClass_ == nullptr || hwnd_ != nullptr || parent_ == nullptr || parent_->hwnd_ == nullptr ||
+        !parent_->childrenMade_)
+        return;
+    makeWindow();
+    childrenMade_ = !hidden_;
 }
 
 HWND Node::madeIn() const { return parent_ != nullptr ? parent_->hwnd_ : nullptr; }
@@ -259,16 +285,27 @@ void Node::makeWindows()
     }
 }
 
+void Node::makeWindowsInside()
+{
+    if (hwnd_ != nullptr && !childrenMade_) makeChildren();
+}
+
 void Node::makeChildren()
 {
     // Each window at its place among its siblings, so that none is moved
-    // or restacked after; then what is made on each.
-    for (Node* child : stackingOrder()) child->makeWindow();
-    for (Node* child : children_) {
-        if (child->windowClass_ == nullptr)
-            child->windowMade();
-        else
-            child->makeChildren();
+    // or restacked after; then what is made on each, unless it is hidden.
+    childrenMade_ = true;
+    try {
+        for (Node* child : stackingOrder()) child->makeWindow();
+        for (Node* child : children_) {
+            if (child->windowClass_ == nullptr)
+                child->windowMade();
+            else if (!child->hidden_ && !child->childrenMade_)
+                child->makeChildren();
+        }
+    } catch (...) {
+        childrenMade_ = false;  // the ones still missing, when next needed
+        throw;
     }
 }
 
@@ -372,7 +409,11 @@ namespace {
 // object, or the node's own handling.
 std::optional<LRESULT> handledByNode(Node& node, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_GETOBJECT) return answerObjectRequest(hwnd, hwnd, wParam, lParam);
+    if (message == WM_GETOBJECT) {
+        // The system's object lists the windows inside, hidden ones too.
+        if (static_cast<LONG>(lParam) == OBJID_CLIENT) node.makeWindowsInside();
+        return answerObjectRequest(hwnd, hwnd, wParam, lParam);
+    }
     return node.handle(message, wParam, lParam);
 }
 
@@ -960,7 +1001,7 @@ void DrawnLabel::setGeometry(const Rect& r)
 
 void DrawnLabel::windowMade()
 {
-    if (dpi() != root().plannedDpi()) fitCaption();
+    if (fittedAt_ != 0 && dpi() != fittedAt_) fitCaption();
     placeHint();
 }
 
@@ -993,6 +1034,7 @@ void DrawnLabel::fitCaption()
     const SIZE s = captionSize(*this, text_, bold_, underline_);
     rect_.width = s.cx;
     rect_.height = s.cy;
+    fittedAt_ = dpi();
 }
 
 void DrawnLabel::redraw(const RECT& r) const { redrawDrawn(surface(), r); }

@@ -28,18 +28,24 @@ public:
     // windows are made together, each at once at its place, with its text,
     // font, state and place among its siblings, when the form is first shown
     // or when anything needs one of them before that; until then a node
-    // keeps what it is told.
+    // keeps what it is told. The windows inside a hidden one wait in the
+    // same way for its first show: most of the panels hidden at the start
+    // never show in a run.
     HWND hwnd() const;
     // Whether the node's window is made (never, for one drawn on its parent).
     bool made() const { return hwnd_ != nullptr; }
     // Usable as far as the state kept says: it and every parent up to its
     // form enabled.
     bool enabledAsKept() const;
-    // A node made on a form whose windows are made already makes its own at
-    // once: the back end calls this once the node is complete.
+    // A node made on a window whose windows inside are made already makes
+    // its own at once: the back end calls this once the node is complete.
     void makeIfDue();
-    // The window the node shows on: its own, or its parent's; nullptr before
-    // the form's windows are made.
+    // Makes the windows inside this one that wait for its first show (a
+    // screen reader asking for its object lists them too); nothing when
+    // they are made, or when its own window is not.
+    void makeWindowsInside();
+    // The window the node shows on: its own, or, for one drawn on its
+    // parent, its parent's; nullptr while that is not made.
     HWND surface() const;
     // The node whose window this is, looked up in the program's own table;
     // nullptr for a window we did not make (a list's own field, a radio item).
@@ -48,8 +54,9 @@ public:
     // The controls made on this one, in the order made, with and without
     // windows: the order a screen reader reads them in.
     const std::vector<Node*>& children() const { return children_; }
-    // The window's dpi; 96 draws the layout pixel for pixel. Before the
-    // windows are made, the dpi the form will be made at.
+    // The window's dpi; 96 draws the layout pixel for pixel. Before its
+    // window is made, the dpi of the nearest one made round it, or the dpi
+    // the form will be made at.
     int dpi() const;
     int scaled(int layoutPixels) const;
     // The dpi a form's windows are made at, known before they are.
@@ -148,7 +155,8 @@ protected:
     // Makes the windows of this node's children still to be made, each in
     // its place among its siblings (a child lies under those made before
     // it, except over any it overlaps: what sits on a frame lies over it),
-    // then those of their children.
+    // then those of their children, but for the children of a hidden one,
+    // which wait for its first show.
     void makeChildren();
     // The children whose windows are still to be made, from the top of
     // their stack down: the order to make them in, since the system puts
@@ -203,6 +211,9 @@ private:
     void inheritColours();
     // CreateWindowExW, with all the node holds.
     void makeWindow();
+    // Its window, asked for before it is made: made now, with the form's
+    // windows, or with the others inside the hidden window it lies in.
+    void makeWhenNeeded();
     // The window a window first placed goes under among its siblings
     // (HWND_TOP for none); nothing once placed.
     std::optional<HWND> stackingPlace();
@@ -218,6 +229,7 @@ private:
     DWORD style_ = 0;
     DWORD exStyle_ = 0;
     bool windowsMade_ = false;  // on the root: the form's windows are made
+    bool childrenMade_ = false; // the windows of its children are made
     HBRUSH background_;
     COLORREF captionColour_;
     friend LRESULT CALLBACK containerProc(HWND, UINT, WPARAM, LPARAM);
@@ -249,7 +261,11 @@ public:
     void setVisible(bool visible) override
     {
         hidden_ = !visible;
-        if (made()) ShowWindow(hwnd(), visible ? SW_SHOWNA : SW_HIDE);
+        if (!made()) return;
+        // The windows inside it, left for its first show, are made first,
+        // still hidden: it shows with them, in one paint.
+        if (visible) makeWindowsInside();
+        ShowWindow(hwnd(), visible ? SW_SHOWNA : SW_HIDE);
     }
     // Not made yet: its form has never been shown.
     bool isVisible() const override { return made() && IsWindowVisible(hwnd()) != FALSE; }
@@ -491,8 +507,8 @@ public:
     bool enabledOwn() const { return enabled_; }
 
 protected:
-    // The form's windows are made: its size measured again if they have
-    // another dpi than the one planned, and its hint.
+    // The window it is drawn on is made: its size measured again if that
+    // has another dpi than the one it was measured at, and its hint.
     void windowMade() override;
 
 private:
@@ -505,6 +521,7 @@ private:
     std::wstring text_;  // the caption as drawn
     std::wstring hint_;
     bool hintTool_ = false;  // the hint window has the label's rectangle as a tool
+    int fittedAt_ = 0;       // the dpi its size was measured at; 0 before it was
     bool visible_ = true;
     bool enabled_ = true;
 };

@@ -24,6 +24,8 @@ bool reachable(HWND w) { return IsWindowVisible(w) && IsWindowEnabled(w); }
 
 bool canTakeFocus(Node& node)
 {
+    // Not made yet: it lies in a window hidden since the form was made.
+    if (!node.made()) return false;
     for (HWND w = node.hwnd(); w != nullptr; w = GetParent(w)) {
         if (!IsWindowEnabled(w) && (GetWindowLongW(w, GWL_STYLE) & WS_CHILD) != 0) return false;
         if ((GetWindowLongW(w, GWL_STYLE) & WS_CHILD) == 0) break;
@@ -246,8 +248,8 @@ bool FormWindow::tabbed(bool backwards)
     const HWND focus = GetFocus();
     int at = -1;
     for (int i = 0; i < n; ++i) {
-        const HWND w = tabOrder_[static_cast<std::size_t>(i)]->hwnd();
-        if (w == focus || IsChild(w, focus)) at = i;
+        const Node& node = *tabOrder_[static_cast<std::size_t>(i)];
+        if (node.made() && (node.hwnd() == focus || IsChild(node.hwnd(), focus))) at = i;
     }
     for (int step = 1; step <= n; ++step) {
         const int i = at < 0 ? (backwards ? n - step : step - 1) : ((at + (backwards ? -step : step)) % n + n) % n;
