@@ -34,6 +34,8 @@ public:
     HWND hwnd() const;
     // Whether the node's window is made (never, for one drawn on its parent).
     bool made() const { return hwnd_ != nullptr; }
+    // Whether it is drawn on its parent's window, with none of its own.
+    bool drawnOnParent() const { return windowClass_ == nullptr; }
     // Usable as far as the state kept says: it and every parent up to its
     // form enabled.
     bool enabledAsKept() const;
