@@ -205,12 +205,42 @@ protected:
     // Adds the hint to the form's hint window: the window itself and the
     // windows inside it.
     void addHintTools();
+
+    // What a peer with a window of its own does (Window<Peer>): keeps its
+    // rectangle, shows or hides, enables, reports its state, takes its
+    // hint, colour, underline and the texts a screen reader hears.
+    void keepPlace(const Rect& r);
+    void showOrHide(bool visible);
+    bool windowShown() const;
+    bool hiddenByOwnSetting() const;
+    void enableWindow(bool enabled);
+    bool usable() const;
+    bool holdsFocus() const;
+    void keepHint(const std::string& hint);
+    void colourText(Colour colour);
+    void underlineText(bool underline);
+    void nameForReaders(const std::string& name);
+    void announceName() const;
+    void describeForReaders(const std::string& description);
+
+    // What a window that holds others (Container<Peer>) does with a message:
+    // its children's notifications back to them, their captions' colours,
+    // its background and what is drawn on it; nothing for the rest.
+    std::optional<LRESULT> handleAsContainer(UINT message, WPARAM wParam, LPARAM lParam);
+    // Draws again now, on its own device context, what lies in area.
+    bool redrawAll(HRGN area);
+    // What a window that holds others draws on its background, under the
+    // captions drawn on it.
+    virtual void paint(HDC /*dc*/) {}
     // The system's windows inside this one (a radio group's items, the
     // list's field), which show its hint too.
     virtual std::vector<HWND> innerWindows() const { return {}; }
 
 private:
     void inheritColours();
+    // Everything a window that holds others draws in the area that box
+    // bounds, the background first.
+    void drawAll(HDC dc, const RECT& box);
     // CreateWindowExW, with all the node holds.
     void makeWindow();
     // Its window, asked for before it is made: made now, with the form's
@@ -244,60 +274,31 @@ LRESULT CALLBACK systemControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARA
 // The node a back-end peer is: every peer of this back end is a Window<Peer>.
 inline Node& nodeOf(ControlPeer& peer) { return *static_cast<Node*>(peer.backEndObject()); }
 
-// What every peer does the same way, on the native window it is.
+// What every peer does the same way, on the native window it is: the
+// node's, forwarded to from each kind of peer (node.cpp), one copy of the
+// code for all of them.
 template <typename Peer>
 class Window : public Node, public Peer {
 public:
     explicit Window(Node* parent) : Node(parent) {}
-    void setName(const std::string& name) override { name_ = name; }
-    void setGeometry(const Rect& r) override
-    {
-        rect_ = r;
-        placed_ = true;
-        if (made())
-            applyLayout();
-        else
-            fitRect();
-    }
+    // The layout's name is the control's own to keep and to find it by.
+    void setName(const std::string&) override {}
+    void setGeometry(const Rect& r) override { keepPlace(r); }
     Rect geometry() const override { return rect_; }
-    void setVisible(bool visible) override
-    {
-        hidden_ = !visible;
-        if (!made()) return;
-        // The windows inside it, left for its first show, are made first,
-        // still hidden: it shows with them, in one paint.
-        if (visible) makeWindowsInside();
-        ShowWindow(hwnd(), visible ? SW_SHOWNA : SW_HIDE);
-    }
-    // Not made yet: its form has never been shown.
-    bool isVisible() const override { return made() && IsWindowVisible(hwnd()) != FALSE; }
-    bool isHidden() const override { return made() ? (GetWindowLongW(hwnd(), GWL_STYLE) & WS_VISIBLE) == 0 : hidden_; }
-    void setEnabled(bool enabled) override
-    {
-        disabled_ = !enabled;
-        if (made()) EnableWindow(hwnd(), enabled);
-    }
-    bool isEnabled() const override;
-    bool hasFocus() const override;
-    void setHint(const std::string& hint) override;
-    void setTextColour(Colour colour) override
-    {
-        textColour_ = colour;
-        if (made()) InvalidateRect(hwnd(), nullptr, TRUE);
-    }
-    void setUnderline(bool underline) override
-    {
-        underline_ = underline;
-        if (made()) applyFont();
-    }
-    void setAccessibleName(const std::string& name) override;
+    void setVisible(bool visible) override { showOrHide(visible); }
+    bool isVisible() const override { return windowShown(); }
+    bool isHidden() const override { return hiddenByOwnSetting(); }
+    void setEnabled(bool enabled) override { enableWindow(enabled); }
+    bool isEnabled() const override { return usable(); }
+    bool hasFocus() const override { return holdsFocus(); }
+    void setHint(const std::string& hint) override { keepHint(hint); }
+    void setTextColour(Colour colour) override { colourText(colour); }
+    void setUnderline(bool underline) override { underlineText(underline); }
+    void setAccessibleName(const std::string& name) override { nameForReaders(name); }
     void changeAccessibleName(const std::string& name) override { setAccessibleName(name); }
-    void announceAccessibleName(const std::string& name) override;
-    void setAccessibleDescription(const std::string& description) override;
+    void announceAccessibleName(const std::string&) override { announceName(); }
+    void setAccessibleDescription(const std::string& description) override { describeForReaders(description); }
     void* backEndObject() override { return static_cast<Node*>(this); }
-
-protected:
-    std::string name_;
 };
 
 // A window that holds others: paints its background, routes its children's
@@ -306,17 +307,11 @@ template <typename Peer>
 class Container : public Window<Peer> {
 public:
     explicit Container(Node* parent) : Window<Peer>(parent) {}
-    std::optional<LRESULT> handle(UINT message, WPARAM wParam, LPARAM lParam) override;
-    bool redrawNow(HRGN area) override;
-
-protected:
-    // What the window draws on its background, under the captions drawn on it.
-    virtual void paint(HDC dc);
-
-private:
-    // Everything the window draws in the area that box bounds, the
-    // background first.
-    void drawAll(HDC dc, const RECT& box);
+    std::optional<LRESULT> handle(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        return this->handleAsContainer(message, wParam, lParam);
+    }
+    bool redrawNow(HRGN area) override { return this->redrawAll(area); }
 };
 
 class FormWindow : public Container<FormPeer> {
