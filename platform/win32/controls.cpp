@@ -532,14 +532,15 @@ void DrawnLabel::setUnderline(bool underline)
 void DrawnLabel::setHint(const std::string& hint)
 {
     hint_ = wide(hint);
+    if (!hint_.empty()) noteHint();
     placeHint();
 }
 
 void DrawnLabel::placeHint()
 {
     // A tool of the form's hint window: the label's rectangle on its
-    // parent, while it shows and has a hint. A form none of whose controls
-    // has a hint makes no hint window.
+    // parent, while it shows and has a hint; given when that window is
+    // made, if it is not yet.
     const bool wanted = !hint_.empty() && visible_;
     if (!wanted && !hintTool_) return;
     if (surface() == nullptr) return;  // given when the windows are made

@@ -87,8 +87,12 @@ public:
     virtual bool arrowPressed(HWND /*focus*/, WPARAM /*key*/) { return false; }
     // The window that types the control's text (a list's own field).
     virtual HWND textField() const { return hwnd(); }
-    // The hint window of the form this window is on.
+    // The hint window of the form this window is on, once made; nullptr
+    // before.
     virtual HWND hintWindow();
+    // The form's hint window is made: this node's hint, if it has one, is
+    // given to it.
+    virtual void hintWindowMade();
     // The brush this node's background is painted with, and the colour
     // captions on it take when they set none: its own, or its parent's,
     // resolved when set rather than looked up on every paint.
@@ -203,8 +207,12 @@ protected:
     std::wstring accessibleDescription_;
 
     // Adds the hint to the form's hint window: the window itself and the
-    // windows inside it.
+    // windows inside it; nothing before that window is made.
     void addHintTools();
+    // A hint was given to this node: its form makes a hint window when the
+    // mouse first comes over it.
+    void noteHint();
+    bool hintsGiven_ = false;  // on the root: a node of the form has had a hint
 
     // What a peer with a window of its own does (Window<Peer>): keeps its
     // rectangle, shows or hides, enables, reports its state, takes its
@@ -337,9 +345,12 @@ public:
     // Moves the focus to the next (or previous) control of the tab order
     // that can take it, from the one that has it.
     bool tabbed(bool backwards) override;
-    // The hint window of this form, made when the first hint is set.
-    HWND hintWindow() override;
-    HWND existingHintWindow() const { return hints_; }
+    // The hint window of this form, made at the first mouse message over
+    // it once one of its controls has a hint, with every hint given so
+    // far: a hint shows only under the mouse, and a run that never moves
+    // it over the form makes none.
+    HWND hintWindowForMouse();
+    HWND hintWindow() override { return hints_; }
 
     bool isMain() const { return isMain_; }
     int plannedDpi() const override;
@@ -514,6 +525,7 @@ private:
     // Has the parent draw what lies under r again.
     void redraw(const RECT& r) const;
     void placeHint();
+    void hintWindowMade() override { placeHint(); }
     std::string caption_;
     std::wstring text_;  // the caption as drawn
     std::wstring hint_;

@@ -280,15 +280,29 @@ void FormWindow::restoreFocus()
         focusFirstControl();
 }
 
-HWND FormWindow::hintWindow()
+namespace {
+
+// Gives the form's new hint window the hints of every node on node.
+void hintsToNewWindow(Node& node)
 {
-    if (hints_ == nullptr) {
-        hints_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, 0, 0,
-                                 0, 0, hwnd(), nullptr, programInstance(), nullptr);
-        SendMessageW(hints_, TTM_SETDELAYTIME, TTDT_INITIAL, kHintDelayMs);
-        SendMessageW(hints_, TTM_SETDELAYTIME, TTDT_AUTOPOP, kHintDurationMs);
-        SendMessageW(hints_, WM_SETFONT, reinterpret_cast<WPARAM>(programFont(dpi(), false, false)), FALSE);
+    for (Node* child : node.children()) {
+        child->hintWindowMade();
+        hintsToNewWindow(*child);
     }
+}
+
+}  // namespace
+
+HWND FormWindow::hintWindowForMouse()
+{
+    if (hints_ != nullptr || !hintsGiven_ || !made()) return hints_;
+    hints_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, 0, 0, 0,
+                             0, hwnd(), nullptr, programInstance(), nullptr);
+    if (hints_ == nullptr) return nullptr;  // no hints shown, and the form goes on
+    SendMessageW(hints_, TTM_SETDELAYTIME, TTDT_INITIAL, kHintDelayMs);
+    SendMessageW(hints_, TTM_SETDELAYTIME, TTDT_AUTOPOP, kHintDurationMs);
+    SendMessageW(hints_, WM_SETFONT, reinterpret_cast<WPARAM>(programFont(dpi(), false, false)), FALSE);
+    hintsToNewWindow(*this);
     return hints_;
 }
 

@@ -138,6 +138,13 @@ void Node::focusFromKeyboard()
 
 HWND Node::hintWindow() { return parent_ != nullptr ? parent_->hintWindow() : nullptr; }
 
+void Node::hintWindowMade()
+{
+    if (made() && !hint_.empty()) addHintTools();
+}
+
+void Node::noteHint() { root().hintsGiven_ = true; }
+
 bool Node::accessKeyPressed(char letter)
 {
     for (Node* child : children_)
@@ -504,6 +511,7 @@ void Node::keepHint(const std::string& hint)
 {
     // Given to the hint window with the window, when it is made.
     hint_ = wide(hint);
+    if (!hint_.empty()) noteHint();
     if (made()) addHintTools();
 }
 
