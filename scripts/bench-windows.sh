@@ -5,7 +5,8 @@
 # one-window program as the floor. Installs what is missing, cross-builds
 # them all (Release, in build-windows-bench), builds the Linux program that
 # times start-ups under Wine, and on an X server of the run's own with a
-# window manager, as a desktop has, measures
+# window manager, as a desktop has, measures, each program stripped as the
+# Windows package strips vatrel.exe,
 #   - start-up to the first frame and peak memory (partida_wine), and
 #   - one keystroke in the frequency field, key only and with the repaint it
 #     scheduled (bench_tecla_win32 in vatrel's main window, --tecla in the
@@ -37,6 +38,16 @@ cmake --build "$build" -j2 --target vatrel minimo_win32 bench_tecla_win32 par_si
 # A Linux program: it starts the Windows ones through wine and waits on them.
 g++ -std=c++20 -O2 -Wall -Wextra -o "$build/partida_wine" bench/windows/partida_wine.cpp
 
+# What is measured is what ships: every program stripped alike, as
+# scripts/package-windows.sh strips the one it packs. Wine reads a program
+# file whole, so the debug sections the static runtime brings would count
+# in each one's memory.
+medidos="$build/medidos"
+mkdir -p "$medidos"
+for programa in app/vatrel bench/minimo_win32 bench/bench_tecla_win32 bench/par_simples bench/par_sem_janelas; do
+  x86_64-w64-mingw32-strip -o "$medidos/${programa#*/}.exe" "$build/$programa.exe"
+done
+
 # The build's own Wine prefix, on an X server of the run's own.
 source scripts/wine-sessao.sh "$build" "${VATREL_DISPLAY:-400}"
 
@@ -48,17 +59,17 @@ echo "   ($(nproc) cores, load average $(carga) before the run)"
 echo
 status=0
 "./$build/partida_wine" -n "$rodadasPartida" -r par_simples \
-  "vatrel=$build/app/vatrel.exe" \
-  "par_simples=$build/bench/par_simples.exe" \
-  "par_sem_janelas=$build/bench/par_sem_janelas.exe" \
-  "minimo=$build/bench/minimo_win32.exe" || status=1
+  "vatrel=$medidos/vatrel.exe" \
+  "par_simples=$medidos/par_simples.exe" \
+  "par_sem_janelas=$medidos/par_sem_janelas.exe" \
+  "minimo=$medidos/minimo_win32.exe" || status=1
 
 # Keystrokes: each run prints the median of its passes; a round runs every
 # program once, each round starting with the next one.
 nomes=(vatrel par_simples par_sem_janelas)
-comandos=("$build/bench/bench_tecla_win32.exe $teclas"
-          "$build/bench/par_simples.exe --tecla $teclas"
-          "$build/bench/par_sem_janelas.exe --tecla $teclas")
+comandos=("$medidos/bench_tecla_win32.exe $teclas"
+          "$medidos/par_simples.exe --tecla $teclas"
+          "$medidos/par_sem_janelas.exe --tecla $teclas")
 medidas="$build/medidas-tecla.txt"
 : >"$medidas"
 for ((r = 0; r < rodadasTecla; r++)); do

@@ -122,7 +122,7 @@ public:
         // The system's list of children knows only windows: with captions
         // drawn on the window, a client counts and asks for the children
         // itself, by child id.
-        if (iid == __uuidof(IEnumVARIANT) && !children().empty()) {
+        if (iid == __uuidof(IEnumVARIANT) && drawnOn() != nullptr) {
             *out = nullptr;
             return E_NOINTERFACE;
         }
@@ -156,7 +156,7 @@ public:
         if (isSelf(child) && !fixedName_.empty()) return copyOut(fixedName_, name);
         if (const Node* node = texts(); isSelf(child) && node != nullptr && !node->accessibleName().empty())
             return copyOut(node->accessibleName(), name);
-        if (const Node* c = drawnChild(child)) return copyOut(static_cast<const DrawnLabel*>(c)->spokenName(), name);
+        if (const DrawnLabel* c = drawnChild(child)) return copyOut(c->spokenName(), name);
         return system_->get_accName(child, name);
     }
     HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* description) override
@@ -171,21 +171,21 @@ public:
     HRESULT STDMETHODCALLTYPE get_accParent(IDispatch** p) override { return system_->get_accParent(p); }
     HRESULT STDMETHODCALLTYPE get_accChildCount(long* n) override
     {
-        const std::vector<Node*> kids = children();
-        if (kids.empty()) return system_->get_accChildCount(n);
+        const std::vector<Node*>* kids = drawnOn();
+        if (kids == nullptr) return system_->get_accChildCount(n);
         if (n == nullptr) return E_POINTER;
-        *n = static_cast<long>(kids.size());
+        *n = static_cast<long>(kids->size());
         return S_OK;
     }
     HRESULT STDMETHODCALLTYPE get_accChild(VARIANT c, IDispatch** d) override
     {
-        const std::vector<Node*> kids = children();
-        if (kids.empty()) return system_->get_accChild(c, d);
+        const std::vector<Node*>* kids = drawnOn();
+        if (kids == nullptr) return system_->get_accChild(c, d);
         if (d == nullptr) return E_POINTER;
         *d = nullptr;
-        Node* kid = childAt(kids, c);
+        Node* kid = childAt(*kids, c);
         if (kid == nullptr) return E_INVALIDARG;
-        if (kid->hwnd() == nullptr) return S_FALSE;  // a simple element: the parent answers for it
+        if (kid->drawnOnParent()) return S_FALSE;  // a simple element: the parent answers for it
         return accessibilityApi().windowObject(kid->hwnd(), static_cast<DWORD>(OBJID_WINDOW), __uuidof(IDispatch),
                                                reinterpret_cast<void**>(d));
     }
@@ -208,7 +208,7 @@ public:
     }
     HRESULT STDMETHODCALLTYPE get_accState(VARIANT c, VARIANT* s) override
     {
-        if (const auto* label = static_cast<const DrawnLabel*>(drawnChild(c)); label != nullptr && s != nullptr) {
+        if (const DrawnLabel* label = drawnChild(c); label != nullptr && s != nullptr) {
             LONG state = STATE_SYSTEM_READONLY;
             if (!label->isVisible()) state |= STATE_SYSTEM_INVISIBLE;
             if (!label->isEnabled()) state |= STATE_SYSTEM_UNAVAILABLE;
@@ -249,7 +249,7 @@ public:
     }
     HRESULT STDMETHODCALLTYPE accLocation(long* x, long* y, long* w, long* h, VARIANT c) override
     {
-        if (const Node* label = drawnChild(c)) {
+        if (const DrawnLabel* label = drawnChild(c)) {
             if (x == nullptr || y == nullptr || w == nullptr || h == nullptr) return E_POINTER;
             RECT r = label->onScreen(label->layoutRect());
             MapWindowPoints(hwnd_, nullptr, reinterpret_cast<POINT*>(&r), 2);
@@ -263,8 +263,9 @@ public:
     }
     HRESULT STDMETHODCALLTYPE accNavigate(long direction, VARIANT start, VARIANT* end) override
     {
-        const std::vector<Node*> kids = children();
-        if (kids.empty() || end == nullptr) return system_->accNavigate(direction, start, end);
+        const std::vector<Node*>* drawn = drawnOn();
+        if (drawn == nullptr || end == nullptr) return system_->accNavigate(direction, start, end);
+        const std::vector<Node*>& kids = *drawn;
         end->vt = VT_EMPTY;
         long at = -1;  // the position reached, from 0
         const auto n = static_cast<long>(kids.size());
@@ -285,10 +286,11 @@ public:
     HRESULT STDMETHODCALLTYPE accHitTest(long x, long y, VARIANT* c) override
     {
         POINT p{x, y};
-        if (c != nullptr && ScreenToClient(hwnd_, &p)) {
-            const std::vector<Node*> kids = children();
+        const std::vector<Node*>* drawn = drawnOn();
+        if (c != nullptr && drawn != nullptr && ScreenToClient(hwnd_, &p)) {
+            const std::vector<Node*>& kids = *drawn;
             for (std::size_t i = kids.size(); i-- > 0;) {
-                if (kids[i]->hwnd() != nullptr) continue;
+                if (!kids[i]->drawnOnParent()) continue;
                 const auto* label = static_cast<const DrawnLabel*>(kids[i]);
                 if (!label->shown()) continue;
                 const RECT r = label->onScreen(label->layoutRect());
@@ -325,41 +327,12 @@ private:
 
     const Node* texts() const { return Node::of(textsOwner_); }
     // The window's children in the order made, when captions are drawn on
-    // it; none when it has no such caption, and the system answers alone.
-    std::vector<Node*> children() const
-    {
-        const Node* node = Node::of(hwnd_);
-        if (node == nullptr) return {};
-        for (const Node* c : node->children())
-            if (c->hwnd() == nullptr) return node->children();
-        return {};
-    }
-    static Node* childAt(const std::vector<Node*>& kids, const VARIANT& id)
-    {
-        if (id.vt != VT_I4 || id.lVal < 1 || id.lVal > static_cast<LONG>(kids.size())) return nullptr;
-        return kids[static_cast<std::size_t>(id.lVal - 1)];
-    }
+    // it; nullptr when it has no such caption, and the system answers alone.
+    const std::vector<Node*>* drawnOn() const;
     // The caption drawn on the window that child names, or nullptr.
-    const Node* drawnChild(const VARIANT& child) const
-    {
-        if (isSelf(child)) return nullptr;
-        const Node* kid = childAt(children(), child);
-        return kid != nullptr && kid->hwnd() == nullptr ? kid : nullptr;
-    }
-    static HRESULT asVariant(const Node& kid, long id, VARIANT* out)
-    {
-        if (kid.hwnd() == nullptr) {
-            *out = childVariant(id);
-            return S_OK;
-        }
-        IDispatch* object = nullptr;
-        const HRESULT hr = accessibilityApi().windowObject(kid.hwnd(), static_cast<DWORD>(OBJID_WINDOW),
-                                                           __uuidof(IDispatch), reinterpret_cast<void**>(&object));
-        if (FAILED(hr)) return hr;
-        out->vt = VT_DISPATCH;
-        out->pdispVal = object;
-        return S_OK;
-    }
+    const DrawnLabel* drawnChild(const VARIANT& child) const;
+    static Node* childAt(const std::vector<Node*>& kids, const VARIANT& id);
+    static HRESULT asVariant(const Node& kid, long id, VARIANT* out);
 
     IAccessible* system_;
     HWND hwnd_;
@@ -367,6 +340,44 @@ private:
     std::wstring fixedName_;
     LONG references_ = 1;
 };
+
+// Out of the class's body, each once: every method asks them.
+const std::vector<Node*>* NamedObject::drawnOn() const
+{
+    const Node* node = Node::of(hwnd_);
+    if (node == nullptr) return nullptr;
+    for (const Node* c : node->children())
+        if (c->drawnOnParent()) return &node->children();
+    return nullptr;
+}
+
+const DrawnLabel* NamedObject::drawnChild(const VARIANT& child) const
+{
+    const std::vector<Node*>* kids = isSelf(child) ? nullptr : drawnOn();
+    const Node* kid = kids != nullptr ? childAt(*kids, child) : nullptr;
+    return kid != nullptr && kid->drawnOnParent() ? static_cast<const DrawnLabel*>(kid) : nullptr;
+}
+
+Node* NamedObject::childAt(const std::vector<Node*>& kids, const VARIANT& id)
+{
+    if (id.vt != VT_I4 || id.lVal < 1 || id.lVal > static_cast<LONG>(kids.size())) return nullptr;
+    return kids[static_cast<std::size_t>(id.lVal - 1)];
+}
+
+HRESULT NamedObject::asVariant(const Node& kid, long id, VARIANT* out)
+{
+    if (kid.drawnOnParent()) {
+        *out = childVariant(id);
+        return S_OK;
+    }
+    IDispatch* object = nullptr;
+    const HRESULT hr = accessibilityApi().windowObject(kid.hwnd(), static_cast<DWORD>(OBJID_WINDOW), __uuidof(IDispatch),
+                                                       reinterpret_cast<void**>(&object));
+    if (FAILED(hr)) return hr;
+    out->vt = VT_DISPATCH;
+    out->pdispVal = object;
+    return S_OK;
+}
 
 }  // namespace
 

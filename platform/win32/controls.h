@@ -28,18 +28,26 @@ public:
     // windows are made together, each at once at its place, with its text,
     // font, state and place among its siblings, when the form is first shown
     // or when anything needs one of them before that; until then a node
-    // keeps what it is told.
+    // keeps what it is told. The windows inside a hidden one wait in the
+    // same way for its first show: most of the panels hidden at the start
+    // never show in a run.
     HWND hwnd() const;
     // Whether the node's window is made (never, for one drawn on its parent).
     bool made() const { return hwnd_ != nullptr; }
+    // Whether it is drawn on its parent's window, with none of its own.
+    bool drawnOnParent() const { return windowClass_ == nullptr; }
     // Usable as far as the state kept says: it and every parent up to its
     // form enabled.
     bool enabledAsKept() const;
-    // A node made on a form whose windows are made already makes its own at
-    // once: the back end calls this once the node is complete.
+    // A node made on a window whose windows inside are made already makes
+    // its own at once: the back end calls this once the node is complete.
     void makeIfDue();
-    // The window the node shows on: its own, or its parent's; nullptr before
-    // the form's windows are made.
+    // Makes the windows inside this one that wait for its first show (a
+    // screen reader asking for its object lists them too); nothing when
+    // they are made, or when its own window is not.
+    void makeWindowsInside();
+    // The window the node shows on: its own, or, for one drawn on its
+    // parent, its parent's; nullptr while that is not made.
     HWND surface() const;
     // The node whose window this is, looked up in the program's own table;
     // nullptr for a window we did not make (a list's own field, a radio item).
@@ -48,8 +56,9 @@ public:
     // The controls made on this one, in the order made, with and without
     // windows: the order a screen reader reads them in.
     const std::vector<Node*>& children() const { return children_; }
-    // The window's dpi; 96 draws the layout pixel for pixel. Before the
-    // windows are made, the dpi the form will be made at.
+    // The window's dpi; 96 draws the layout pixel for pixel. Before its
+    // window is made, the dpi of the nearest one made round it, or the dpi
+    // the form will be made at.
     int dpi() const;
     int scaled(int layoutPixels) const;
     // The dpi a form's windows are made at, known before they are.
@@ -78,8 +87,12 @@ public:
     virtual bool arrowPressed(HWND /*focus*/, WPARAM /*key*/) { return false; }
     // The window that types the control's text (a list's own field).
     virtual HWND textField() const { return hwnd(); }
-    // The hint window of the form this window is on.
+    // The hint window of the form this window is on, once made; nullptr
+    // before.
     virtual HWND hintWindow();
+    // The form's hint window is made: this node's hint, if it has one, is
+    // given to it.
+    virtual void hintWindowMade();
     // The brush this node's background is painted with, and the colour
     // captions on it take when they set none: its own, or its parent's,
     // resolved when set rather than looked up on every paint.
@@ -148,7 +161,8 @@ protected:
     // Makes the windows of this node's children still to be made, each in
     // its place among its siblings (a child lies under those made before
     // it, except over any it overlaps: what sits on a frame lies over it),
-    // then those of their children.
+    // then those of their children, but for the children of a hidden one,
+    // which wait for its first show.
     void makeChildren();
     // The children whose windows are still to be made, from the top of
     // their stack down: the order to make them in, since the system puts
@@ -193,16 +207,53 @@ protected:
     std::wstring accessibleDescription_;
 
     // Adds the hint to the form's hint window: the window itself and the
-    // windows inside it.
+    // windows inside it; nothing before that window is made.
     void addHintTools();
+    // A hint was given to this node: its form makes a hint window when the
+    // mouse first comes over it.
+    void noteHint();
+    bool hintsGiven_ = false;  // on the root: a node of the form has had a hint
+
+    // What a peer with a window of its own does (Window<Peer>): keeps its
+    // rectangle, shows or hides, enables, reports its state, takes its
+    // hint, colour, underline and the texts a screen reader hears.
+    void keepPlace(const Rect& r);
+    void showOrHide(bool visible);
+    bool windowShown() const;
+    bool hiddenByOwnSetting() const;
+    void enableWindow(bool enabled);
+    bool usable() const;
+    bool holdsFocus() const;
+    void keepHint(const std::string& hint);
+    void colourText(Colour colour);
+    void underlineText(bool underline);
+    void nameForReaders(const std::string& name);
+    void announceName() const;
+    void describeForReaders(const std::string& description);
+
+    // What a window that holds others (Container<Peer>) does with a message:
+    // its children's notifications back to them, their captions' colours,
+    // its background and what is drawn on it; nothing for the rest.
+    std::optional<LRESULT> handleAsContainer(UINT message, WPARAM wParam, LPARAM lParam);
+    // Draws again now, on its own device context, what lies in area.
+    bool redrawAll(HRGN area);
+    // What a window that holds others draws on its background, under the
+    // captions drawn on it.
+    virtual void paint(HDC /*dc*/) {}
     // The system's windows inside this one (a radio group's items, the
     // list's field), which show its hint too.
     virtual std::vector<HWND> innerWindows() const { return {}; }
 
 private:
     void inheritColours();
+    // Everything a window that holds others draws in the area that box
+    // bounds, the background first.
+    void drawAll(HDC dc, const RECT& box);
     // CreateWindowExW, with all the node holds.
     void makeWindow();
+    // Its window, asked for before it is made: made now, with the form's
+    // windows, or with the others inside the hidden window it lies in.
+    void makeWhenNeeded();
     // The window a window first placed goes under among its siblings
     // (HWND_TOP for none); nothing once placed.
     std::optional<HWND> stackingPlace();
@@ -218,6 +269,7 @@ private:
     DWORD style_ = 0;
     DWORD exStyle_ = 0;
     bool windowsMade_ = false;  // on the root: the form's windows are made
+    bool childrenMade_ = false; // the windows of its children are made
     HBRUSH background_;
     COLORREF captionColour_;
     friend LRESULT CALLBACK containerProc(HWND, UINT, WPARAM, LPARAM);
@@ -230,56 +282,31 @@ LRESULT CALLBACK systemControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARA
 // The node a back-end peer is: every peer of this back end is a Window<Peer>.
 inline Node& nodeOf(ControlPeer& peer) { return *static_cast<Node*>(peer.backEndObject()); }
 
-// What every peer does the same way, on the native window it is.
+// What every peer does the same way, on the native window it is: the
+// node's, forwarded to from each kind of peer (node.cpp), one copy of the
+// code for all of them.
 template <typename Peer>
 class Window : public Node, public Peer {
 public:
     explicit Window(Node* parent) : Node(parent) {}
-    void setName(const std::string& name) override { name_ = name; }
-    void setGeometry(const Rect& r) override
-    {
-        rect_ = r;
-        placed_ = true;
-        if (made())
-            applyLayout();
-        else
-            fitRect();
-    }
+    // The layout's name is the control's own to keep and to find it by.
+    void setName(const std::string&) override {}
+    void setGeometry(const Rect& r) override { keepPlace(r); }
     Rect geometry() const override { return rect_; }
-    void setVisible(bool visible) override
-    {
-        hidden_ = !visible;
-        if (made()) ShowWindow(hwnd(), visible ? SW_SHOWNA : SW_HIDE);
-    }
-    // Not made yet: its form has never been shown.
-    bool isVisible() const override { return made() && IsWindowVisible(hwnd()) != FALSE; }
-    bool isHidden() const override { return made() ? (GetWindowLongW(hwnd(), GWL_STYLE) & WS_VISIBLE) == 0 : hidden_; }
-    void setEnabled(bool enabled) override
-    {
-        disabled_ = !enabled;
-        if (made()) EnableWindow(hwnd(), enabled);
-    }
-    bool isEnabled() const override;
-    bool hasFocus() const override;
-    void setHint(const std::string& hint) override;
-    void setTextColour(Colour colour) override
-    {
-        textColour_ = colour;
-        if (made()) InvalidateRect(hwnd(), nullptr, TRUE);
-    }
-    void setUnderline(bool underline) override
-    {
-        underline_ = underline;
-        if (made()) applyFont();
-    }
-    void setAccessibleName(const std::string& name) override;
+    void setVisible(bool visible) override { showOrHide(visible); }
+    bool isVisible() const override { return windowShown(); }
+    bool isHidden() const override { return hiddenByOwnSetting(); }
+    void setEnabled(bool enabled) override { enableWindow(enabled); }
+    bool isEnabled() const override { return usable(); }
+    bool hasFocus() const override { return holdsFocus(); }
+    void setHint(const std::string& hint) override { keepHint(hint); }
+    void setTextColour(Colour colour) override { colourText(colour); }
+    void setUnderline(bool underline) override { underlineText(underline); }
+    void setAccessibleName(const std::string& name) override { nameForReaders(name); }
     void changeAccessibleName(const std::string& name) override { setAccessibleName(name); }
-    void announceAccessibleName(const std::string& name) override;
-    void setAccessibleDescription(const std::string& description) override;
+    void announceAccessibleName(const std::string&) override { announceName(); }
+    void setAccessibleDescription(const std::string& description) override { describeForReaders(description); }
     void* backEndObject() override { return static_cast<Node*>(this); }
-
-protected:
-    std::string name_;
 };
 
 // A window that holds others: paints its background, routes its children's
@@ -288,17 +315,11 @@ template <typename Peer>
 class Container : public Window<Peer> {
 public:
     explicit Container(Node* parent) : Window<Peer>(parent) {}
-    std::optional<LRESULT> handle(UINT message, WPARAM wParam, LPARAM lParam) override;
-    bool redrawNow(HRGN area) override;
-
-protected:
-    // What the window draws on its background, under the captions drawn on it.
-    virtual void paint(HDC dc);
-
-private:
-    // Everything the window draws in the area that box bounds, the
-    // background first.
-    void drawAll(HDC dc, const RECT& box);
+    std::optional<LRESULT> handle(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        return this->handleAsContainer(message, wParam, lParam);
+    }
+    bool redrawNow(HRGN area) override { return this->redrawAll(area); }
 };
 
 class FormWindow : public Container<FormPeer> {
@@ -324,9 +345,12 @@ public:
     // Moves the focus to the next (or previous) control of the tab order
     // that can take it, from the one that has it.
     bool tabbed(bool backwards) override;
-    // The hint window of this form, made when the first hint is set.
-    HWND hintWindow() override;
-    HWND existingHintWindow() const { return hints_; }
+    // The hint window of this form, made at the first mouse message over
+    // it once one of its controls has a hint, with every hint given so
+    // far: a hint shows only under the mouse, and a run that never moves
+    // it over the form makes none.
+    HWND hintWindowForMouse();
+    HWND hintWindow() override { return hints_; }
 
     bool isMain() const { return isMain_; }
     int plannedDpi() const override;
@@ -491,8 +515,8 @@ public:
     bool enabledOwn() const { return enabled_; }
 
 protected:
-    // The form's windows are made: its size measured again if they have
-    // another dpi than the one planned, and its hint.
+    // The window it is drawn on is made: its size measured again if that
+    // has another dpi than the one it was measured at, and its hint.
     void windowMade() override;
 
 private:
@@ -501,10 +525,12 @@ private:
     // Has the parent draw what lies under r again.
     void redraw(const RECT& r) const;
     void placeHint();
+    void hintWindowMade() override { placeHint(); }
     std::string caption_;
     std::wstring text_;  // the caption as drawn
     std::wstring hint_;
     bool hintTool_ = false;  // the hint window has the label's rectangle as a tool
+    int fittedAt_ = 0;       // the dpi its size was measured at; 0 before it was
     bool visible_ = true;
     bool enabled_ = true;
 };

@@ -24,6 +24,8 @@ bool reachable(HWND w) { return IsWindowVisible(w) && IsWindowEnabled(w); }
 
 bool canTakeFocus(Node& node)
 {
+    // Not made yet: it lies in a window hidden since the form was made.
+    if (!node.made()) return false;
     for (HWND w = node.hwnd(); w != nullptr; w = GetParent(w)) {
         if (!IsWindowEnabled(w) && (GetWindowLongW(w, GWL_STYLE) & WS_CHILD) != 0) return false;
         if ((GetWindowLongW(w, GWL_STYLE) & WS_CHILD) == 0) break;
@@ -246,8 +248,8 @@ bool FormWindow::tabbed(bool backwards)
     const HWND focus = GetFocus();
     int at = -1;
     for (int i = 0; i < n; ++i) {
-        const HWND w = tabOrder_[static_cast<std::size_t>(i)]->hwnd();
-        if (w == focus || IsChild(w, focus)) at = i;
+        const Node& node = *tabOrder_[static_cast<std::size_t>(i)];
+        if (node.made() && (node.hwnd() == focus || IsChild(node.hwnd(), focus))) at = i;
     }
     for (int step = 1; step <= n; ++step) {
         const int i = at < 0 ? (backwards ? n - step : step - 1) : ((at + (backwards ? -step : step)) % n + n) % n;
@@ -278,15 +280,29 @@ void FormWindow::restoreFocus()
         focusFirstControl();
 }
 
-HWND FormWindow::hintWindow()
+namespace {
+
+// Gives the form's new hint window the hints of every node on node.
+void hintsToNewWindow(Node& node)
 {
-    if (hints_ == nullptr) {
-        hints_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, 0, 0,
-                                 0, 0, hwnd(), nullptr, programInstance(), nullptr);
-        SendMessageW(hints_, TTM_SETDELAYTIME, TTDT_INITIAL, kHintDelayMs);
-        SendMessageW(hints_, TTM_SETDELAYTIME, TTDT_AUTOPOP, kHintDurationMs);
-        SendMessageW(hints_, WM_SETFONT, reinterpret_cast<WPARAM>(programFont(dpi(), false, false)), FALSE);
+    for (Node* child : node.children()) {
+        child->hintWindowMade();
+        hintsToNewWindow(*child);
     }
+}
+
+}  // namespace
+
+HWND FormWindow::hintWindowForMouse()
+{
+    if (hints_ != nullptr || !hintsGiven_ || !made()) return hints_;
+    hints_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, 0, 0, 0,
+                             0, hwnd(), nullptr, programInstance(), nullptr);
+    if (hints_ == nullptr) return nullptr;  // no hints shown, and the form goes on
+    SendMessageW(hints_, TTM_SETDELAYTIME, TTDT_INITIAL, kHintDelayMs);
+    SendMessageW(hints_, TTM_SETDELAYTIME, TTDT_AUTOPOP, kHintDurationMs);
+    SendMessageW(hints_, WM_SETFONT, reinterpret_cast<WPARAM>(programFont(dpi(), false, false)), FALSE);
+    hintsToNewWindow(*this);
     return hints_;
 }
 

@@ -39,7 +39,7 @@ State& state()
     return s;
 }
 
-void registerClass(const wchar_t* name, HICON icon, HICON smallIcon)
+void registerClass(const wchar_t* name, HCURSOR cursor, HICON icon, HICON smallIcon)
 {
     WNDCLASSEXW c{};
     c.cbSize = sizeof c;
@@ -48,7 +48,7 @@ void registerClass(const wchar_t* name, HICON icon, HICON smallIcon)
     c.hInstance = state().instance;
     c.hIcon = icon;
     c.hIconSm = smallIcon;
-    c.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    c.hCursor = cursor;
     c.lpszClassName = name;
     RegisterClassExW(&c);
 }
@@ -253,13 +253,14 @@ Taken takenByWindow(const MSG& m)
 
 // The hints are tools of their form's hint window, which learns where the
 // mouse is from the messages handed to it here, whatever window they are
-// for: no window needs a procedure in front of its own for it.
+// for: no window needs a procedure in front of its own for it. The first
+// message over a form with hints makes the window.
 void relayHintMouse(MSG& m)
 {
     if (m.message < WM_MOUSEFIRST || m.message > WM_MOUSELAST) return;
     Node* form = Node::of(GetAncestor(m.hwnd, GA_ROOT));
     if (form == nullptr) return;
-    if (const HWND hints = static_cast<FormWindow*>(form)->existingHintWindow())
+    if (const HWND hints = static_cast<FormWindow*>(form)->hintWindowForMouse())
         SendMessageW(hints, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&m));
 }
 
@@ -593,9 +594,12 @@ void install(HINSTANCE instance, int iconId, int showCommand)
         return static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(iconId), IMAGE_ICON, GetSystemMetrics(size),
                                              GetSystemMetrics(size == SM_CXICON ? SM_CYICON : SM_CYSMICON), LR_DEFAULTCOLOR));
     };
-    registerClass(kFormClass, icon(SM_CXICON), icon(SM_CXSMICON));
-    registerClass(kDialogClass, nullptr, nullptr);
-    registerClass(kContainerClass, nullptr, nullptr);
+    // The system's arrow, shared by the classes: looked up once, as each
+    // look-up costs Wine round trips to its server.
+    const HCURSOR arrow = LoadCursorW(nullptr, IDC_ARROW);
+    registerClass(kFormClass, arrow, icon(SM_CXICON), icon(SM_CXSMICON));
+    registerClass(kDialogClass, arrow, nullptr, nullptr);
+    registerClass(kContainerClass, arrow, nullptr, nullptr);
     setToolkit(&toolkit);
     readScreenReaderSetting();
 }

@@ -1,7 +1,8 @@
 // Where a hint shows on Windows: on the control and on every window inside
 // it (a radio group's items, the list's own field), whether it was given
-// before the window's first show, while the windows are not made yet, or
-// after it.
+// before the window's first show, while the windows are not made yet, after
+// it, or after the form's hint window was made, when the mouse first came
+// over the form.
 #include <gtest/gtest.h>
 #include <windows.h>
 // After windows.h:
@@ -21,8 +22,8 @@ plat::win32::Node& no(const plat::Control& c) { return plat::win32::nodeOf(c.pee
 // The hint the form's hint window shows over a window, or "(none)".
 std::wstring dicaSobre(const plat::Form& janela, HWND sobre)
 {
-    const auto& forma = static_cast<const plat::win32::FormWindow&>(no(janela));
-    const HWND dicas = forma.existingHintWindow();
+    auto& forma = static_cast<plat::win32::FormWindow&>(no(janela));
+    const HWND dicas = forma.hintWindow();
     if (dicas == nullptr) return L"(no hint window)";
     wchar_t texto[128] = {};
     TOOLINFOW ferramenta{};
@@ -60,11 +61,15 @@ TEST_F(Dicas, UmaDicaApareceSobreOControleESobreCadaJanelaDentroDele)
     auto* campo = new plat::Edit(janela);
     campo->place(160, 40, 60, 21);
     // Given before the first show, when the windows are not made, and
-    // after it, when they are.
+    // after it, when they are; the form's hint window is made when the
+    // mouse first comes over the form, as the message loop tells it.
     grupo->setHint("do grupo");
     lista->setHint("da lista");
     janela.showModeless();
     campo->setHint("do campo");
+    auto& forma = static_cast<plat::win32::FormWindow&>(no(janela));
+    EXPECT_EQ(forma.hintWindow(), nullptr);
+    ASSERT_NE(forma.hintWindowForMouse(), nullptr);
     const struct {
         const plat::Control* controle;
         const wchar_t* dica;
@@ -78,7 +83,10 @@ TEST_F(Dicas, UmaDicaApareceSobreOControleESobreCadaJanelaDentroDele)
             EXPECT_EQ(dicaSobre(janela, j), c.dica);
         }
     }
-    // A hint taken away shows nowhere.
+    // Given once the hint window is made, it shows at once; taken away, it
+    // shows nowhere.
+    campo->setHint("outra");
+    EXPECT_EQ(dicaSobre(janela, no(*campo).hwnd()), L"outra");
     grupo->setHint("");
     for (HWND j : janelasDe(*grupo)) EXPECT_EQ(dicaSobre(janela, j), L"(none)");
 }
