@@ -10,8 +10,9 @@
 # for each size:
 #   - paste: from the key to the error box on the screen (mapped);
 #   - drawn: from the key to the box drawn there, its stop icon showing
-#     (a box mapped but not yet drawn shows what was under it); polled with
-#     screen grabs, about 70 ms apart;
+#     (a box mapped but not yet drawn shows what was under it); the box's
+#     pixels read from the X server every 2 ms (caixa_desenhada.c, built
+#     here);
 #   - after: from the box on the screen until the program is idle again (the
 #     field drawn behind the box, with the pasted text and without the focus
 #     the box took);
@@ -64,18 +65,9 @@ espera_rapido() {
     done
 }
 caixa_aberta() { caixa=$(janela_visivel "^$TITULO\$") && [[ -n $caixa ]]; }
-# Whether the box shows its stop icon (red), drawn by the program.
-caixa_desenhada() {
-    import -silent -window "$caixa" "$PASTA/.caixa.png" 2>/dev/null || return 1
-    local vermelhos
-    vermelhos=$(convert "$PASTA/.caixa.png" -fuzz 30% -fill black +opaque '#e00000' -fill white -opaque '#e00000' \
-        -format '%[fx:round(mean*w*h)]' info: 2>/dev/null) || return 1
-    ((vermelhos > 20))
-}
-# Seconds from START until the box is drawn, or "none" after a minute.
-ate_desenhada() {
-    if espera_rapido 60 caixa_desenhada; then decorrido "$1" "$(agora)"; else echo none; fi
-}
+# Seconds from START until the box is drawn, its stop icon (red) showing,
+# or "none" after a minute.
+ate_desenhada() { "$PASTA/caixa_desenhada" "$caixa" "$1" 60 || echo none; }
 # Whether the program has gone a whole 200 ms without using the processor.
 repintura_acabou() {
     local t=$(tiques "$PID_JANELA")
@@ -111,6 +103,9 @@ tiques() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 # The program's processor time since it had TICKS, in seconds.
 segundos_de_cpu() { awk -v t=$(($(tiques "$PID_JANELA") - $1)) -v hz="$(getconf CLK_TCK)" 'BEGIN { printf "%.2f", t / hz }'; }
 
+mkdir -p "$PASTA"
+cc -O2 -Wall -o "$PASTA/caixa_desenhada" "$(dirname "${BASH_SOURCE[0]}")/caixa_desenhada.c" -lX11 ||
+    aborta "could not build caixa_desenhada (libx11-dev)"
 inicia_sessao
 inicia_programa
 # The process that owns the main window: the program itself, or under Wine
