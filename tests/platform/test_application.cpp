@@ -343,10 +343,23 @@ TEST(DefaultErrorBox, OnceClosedTheFieldBehindIsDrawnOnceForItsChangeAndItsFocus
     QCoreApplication::processEvents();  // the desktop takes a moment (the offscreen platform, for ever)
     qtOf(window)->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(qtOf(window)));
-    QTest::qWait(100);
+    // The field's paint comes; then a sentinel posted behind every repaint
+    // asked for so far (Qt posts them at low priority too) ends the count.
+    const auto paints = [&] { return std::count(order.painted.begin(), order.painted.end(), qtField); };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return paints() >= 1; }, 5000));
+    struct Sentinel : QObject {
+        bool seen = false;
+        bool event(QEvent* e) override {
+            if (e->type() != QEvent::User) return QObject::event(e);
+            seen = true;
+            return true;
+        }
+    } sentinel;
+    QCoreApplication::postEvent(&sentinel, new QEvent(QEvent::User), Qt::LowEventPriority);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sentinel.seen; }, 5000));
     EXPECT_TRUE(qtField->hasFocus());
     EXPECT_EQ(field.text(), "5");
-    EXPECT_EQ(std::count(order.painted.begin(), order.painted.end(), qtField), 1);
+    EXPECT_EQ(paints(), 1);
 }
 
 }  // namespace
