@@ -44,7 +44,10 @@
 # PRIMEIRO_DISPLAY the first X display number to try. For the Windows
 # program, PROGRAM is a file named vatrel that runs vatrel.exe under Wine, as
 # the Wine checks' build writes one (build-windows/tests/windows/wine/vatrel),
-# with scripts/wine-sessao.sh sourced first.
+# with scripts/wine-sessao.sh sourced first, and AREA_WINDOWS set to the
+# program that puts its standard input on the Windows clipboard (the Wine
+# checks' build writes build-windows/tests/windows/wine/area_windows): Wine's
+# clipboard follows the X display its session started on, not this one's.
 set -uo pipefail
 tamanhos=("${@:4}")
 ((${#tamanhos[@]})) || tamanhos=(1048576)
@@ -117,7 +120,12 @@ printf '%10s %14s %6s %14s %6s %14s %16s %6s %6s\n' bytes 'paste [cpu]' drawn 'a
 
 for tamanho in "${tamanhos[@]}"; do
     yes 1234567890 | tr -d '\n' | head -c "$tamanho" >"$PASTA/colado.txt"
-    xclip -i -selection clipboard "$PASTA/colado.txt" || aborta "could not put the text on the clipboard"
+    if [[ -n ${AREA_WINDOWS:-} ]]; then
+        "$AREA_WINDOWS" - <"$PASTA/colado.txt" 2>>"$PASTA/area_windows.log" ||
+            aborta "could not put the text on the clipboard"
+    else
+        xclip -i -selection clipboard "$PASTA/colado.txt" || aborta "could not put the text on the clipboard"
+    fi
     xdotool windowactivate --sync "$PRINCIPAL" 2>/dev/null
     clica_em "$PRINCIPAL" Form1 Edit1
     afasta_ponteiro
