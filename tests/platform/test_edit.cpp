@@ -6,6 +6,7 @@
 #include <QStyleHints>
 #include <QInputMethodEvent>
 #include <QTest>
+#include <QTimer>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -287,21 +288,24 @@ TEST_F(EditTest, ACaretStandsStillOnlyInAFocusedFieldWithAHugeText) {
 
 namespace {
 
-// How many times a widget is painted.
-class PaintCount : public QObject {
+// The events of one kind a field gets, each with the length of its text
+// then: its paints, or its font changes.
+class FieldEvents : public QObject {
 public:
-    explicit PaintCount(QWidget* w) : widget_(w) { w->installEventFilter(this); }
-    ~PaintCount() override { widget_->removeEventFilter(this); }
-    int paints = 0;
+    FieldEvents(QLineEdit* field, QEvent::Type type) : field_(field), type_(type) { field->installEventFilter(this); }
+    ~FieldEvents() override { field_->removeEventFilter(this); }
+    std::vector<qsizetype> lengths;
+    int count() const { return static_cast<int>(lengths.size()); }
 
 protected:
     bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Paint) ++paints;
+        if (e->type() == type_) lengths.push_back(field_->text().size());
         return false;
     }
 
 private:
-    QWidget* widget_;
+    QLineEdit* field_;
+    QEvent::Type type_;
 };
 
 // Every paint of a field lays out and draws its whole line: a key released
@@ -316,13 +320,13 @@ TEST_F(EditTest, AKeyReleasedWhereTheCaretStandsStillRepaintsNothing) {
     for (const bool huge : {false, true}) {
         a.setText(std::string(huge ? 50'001 : 5, '1'));
         QCoreApplication::processEvents();
-        const PaintCount count(field);
+        const FieldEvents paints(field, QEvent::Paint);
         QTest::keyRelease(field, Qt::Key_End);
         QCoreApplication::processEvents();
         if (huge)
-            EXPECT_EQ(count.paints, 0) << "huge";
+            EXPECT_EQ(paints.count(), 0) << "huge";
         else
-            EXPECT_GE(count.paints, 1) << "short";
+            EXPECT_GE(paints.count(), 1) << "short";
     }
     a.setText("");
     hints->setCursorFlashTime(desktops);
@@ -337,12 +341,21 @@ TEST_F(EditTest, ACaretStopsBlinkingAsSoonAsTheTextIsHuge) {
     const int desktops = hints->cursorFlashTime();
     hints->setCursorFlashTime(100);  // a blink every 50 ms
     QLineEdit* field = qtOf(a);
+    // The sentinel: a timer due after six blinks. The caret's own timer,
+    // running, comes due before it and is served first, with the repaint it
+    // asks for.
+    const auto paintsUntilSixBlinks = [field] {
+        const FieldEvents paints(field, QEvent::Paint);
+        bool sentinel = false;
+        QTimer::singleShot(300, [&sentinel] { sentinel = true; });
+        EXPECT_TRUE(QTest::qWaitFor([&sentinel] { return sentinel; }, 10'000));
+        return paints.count();
+    };
     QTest::keyClick(field, Qt::Key_1);  // the caret blinks, its timer running
+    EXPECT_GE(paintsUntilSixBlinks(), 1) << "a short text's caret blinks";
     a.setText(std::string(50'001, '1'));
     QCoreApplication::processEvents();
-    const PaintCount count(field);
-    QTest::qWait(300);
-    EXPECT_EQ(count.paints, 0);
+    EXPECT_EQ(paintsUntilSixBlinks(), 0);
     a.setText("");
     EXPECT_EQ(hints->cursorFlashTime(), 100);
     hints->setCursorFlashTime(desktops);
@@ -351,23 +364,6 @@ TEST_F(EditTest, ACaretStopsBlinkingAsSoonAsTheTextIsHuge) {
 }  // namespace
 
 namespace {
-
-// The length of a field's text each time its font changed.
-class FontChanges : public QObject {
-public:
-    explicit FontChanges(QLineEdit* w) : field_(w) { w->installEventFilter(this); }
-    ~FontChanges() override { field_->removeEventFilter(this); }
-    std::vector<qsizetype> lengths;
-
-protected:
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::FontChange) lengths.push_back(field_->text().size());
-        return false;
-    }
-
-private:
-    QLineEdit* field_;
-};
 
 bool skipsShaping(const QLineEdit* field) { return (field->font().styleStrategy() & QFont::PreferNoShaping) != 0; }
 
@@ -404,7 +400,7 @@ TEST_F(EditTest, AHugeTextIsLaidOutWithoutShapingInTheParentsFaceAndSize) {
         {"one typed back", [&] { QTest::keyClick(field, Qt::Key_3); }, true, {50'001}},
     };
     for (const Step& step : steps) {
-        const FontChanges changes(field);
+        const FieldEvents changes(field, QEvent::FontChange);
         step.act();
         EXPECT_EQ(skipsShaping(field), step.skips) << step.what;
         EXPECT_EQ(changes.lengths, step.fontChangedAt) << step.what;
