@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QButtonGroup>
-#include <QClipboard>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
@@ -389,31 +388,23 @@ EditWidget::EditWidget(Edit& owner, QWidget* parent) : Widget(parent), owner_(ow
         report::edited(owner_);
     });
     connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
-        updateShaping(text.size());
-        if (hasFocus()) updateCaretBlinking(true);
+        followTextLength(text.size());
         if (std::exchange(edited_, false)) return;
         report::setFromOutside(owner_);
     });
 }
 
-void EditWidget::setTextQuietly(const std::string& text) {
-    const QString shown = toQt(text);
-    prepareShapingFor(shown.size());
-    const QSignalBlocker quiet(this);
-    QLineEdit::setText(shown);
-    updateShaping(shown.size());
-    if (hasFocus()) updateCaretBlinking(true);
-}
-
 namespace {
 
-// Each blink of the caret repaints its field, and Qt lays out and draws the
-// whole line of a field at every paint, however little of it shows: a pasted
-// page of a million digits would keep a fifth of a core busy while the
-// program only waits. In a field with more characters than this the caret
-// stands still. The blinking is the desktop's, for the whole application;
-// only one field has the focus, so it is this field's while it has it.
-constexpr qsizetype kLongestBlinkingText = 50'000;
+// Qt lays out a field's whole line at each change, and lays it out, measures
+// and draws it again at every paint, however little of it shows. A field
+// holding more characters than this holds a pasted page, and is spared what
+// it can be: its caret stands still (each blink would repaint it: a fifth of
+// a core for a million digits while the program only waits), and its text
+// is laid out without shaping.
+constexpr qsizetype kHugeText = 50'000;
+
+bool isHuge(qsizetype length) { return length > kHugeText; }
 
 // The desktop's blinking while a long text's field holds it still.
 std::optional<int>& desktopFlashTime() {
@@ -423,11 +414,24 @@ std::optional<int>& desktopFlashTime() {
 
 }  // namespace
 
+void EditWidget::setTextQuietly(const std::string& text) {
+    const QString shown = toQt(text);
+    // A huge text is laid out once, unshaped, when the font changes before
+    // it comes; a short one comes first, so that the huge one it replaces is
+    // not laid out again.
+    if (isHuge(shown.size())) skipShaping(true);
+    const QSignalBlocker quiet(this);
+    QLineEdit::setText(shown);
+    followTextLength(shown.size());
+}
+
 void EditWidget::updateCaretBlinking(bool focused) {
     // Qt's field restarts its caret, lit, whenever the blinking changes.
     QStyleHints* hints = QGuiApplication::styleHints();
     std::optional<int>& saved = desktopFlashTime();
-    const bool still = focused && QLineEdit::text().size() > kLongestBlinkingText;
+    // The blinking is the desktop's, for the whole application; only one
+    // field has the focus, so it is this field's while it has it.
+    const bool still = focused && isHuge(QLineEdit::text().size());
     if (still && !saved) {
         saved = hints->cursorFlashTime();
         hints->setCursorFlashTime(0);
@@ -440,13 +444,9 @@ void EditWidget::updateCaretBlinking(bool focused) {
 // paint to measure its height: most of what a keystroke costs in a field
 // holding a pasted page. Digits, signs and separators need no shaping, and Qt
 // can skip it wherever a text needs none (PreferNoShaping), in half the time
-// or less, with the same advances. A field holding more characters than this
-// asks Qt for that; an ordinary text keeps Qt's full shaping, kerning and
-// marks as the desktop draws them.
-constexpr qsizetype kLongestShapedText = 50'000;
-
-void EditWidget::updateShaping(qsizetype length) {
-    const bool skip = length > kLongestShapedText;
+// or less, with the same advances. A huge text asks Qt for that; an ordinary
+// one keeps Qt's full shaping, kerning and marks as the desktop draws them.
+void EditWidget::skipShaping(bool skip) {
     if (skip == skipsShaping_) return;
     skipsShaping_ = skip;
     // Only the strategy is set: face and size still come from the parent,
@@ -456,11 +456,9 @@ void EditWidget::updateShaping(qsizetype length) {
     setFont(f);
 }
 
-// A huge text is laid out once, unshaped, when the font changes before it
-// comes; a short one comes first, so that the huge one it replaces is not
-// laid out again.
-void EditWidget::prepareShapingFor(qsizetype length) {
-    if (length > kLongestShapedText) updateShaping(length);
+void EditWidget::followTextLength(qsizetype length) {
+    skipShaping(isHuge(length));
+    if (hasFocus()) updateCaretBlinking(true);
 }
 
 bool EditWidget::caretStandsStill() const { return desktopFlashTime().has_value() && QLineEdit::hasFocus(); }
@@ -505,11 +503,14 @@ void EditWidget::keyPressEvent(QKeyEvent* e) {
     const std::u32string typed =
         report::hasKeyFilter(owner_) && !isReadOnly() ? typedCharacters(*e) : std::u32string{};
     if (typed.empty()) {
-        // A paste is laid out once, in the font its length asks for.
-        if (e->matches(QKeySequence::Paste) && !isReadOnly())
-            if (const QClipboard* clipboard = QGuiApplication::clipboard())
-                prepareShapingFor(QLineEdit::text().size() + clipboard->text().size());
+        // A paste may bring a page, laid out once: unshaped, as the font is
+        // before it comes (a short text is laid out again as it comes, which
+        // costs nothing, where reading the clipboard to know would cost a
+        // page's transfer more). What the field holds after decides.
+        const bool paste = e->matches(QKeySequence::Paste) && !isReadOnly();
+        if (paste) skipShaping(true);
         QLineEdit::keyPressEvent(e);
+        if (paste) skipShaping(isHuge(QLineEdit::text().size()));
         return;
     }
     const std::optional<std::u32string> kept = report::typed(owner_, typed);

@@ -142,10 +142,10 @@ private:
     void updateCaretBlinking(bool focused);
     // Whether this field has the focus and holds its caret still.
     bool caretStandsStill() const;
-    // Qt lays out and measures a huge text without shaping it: the font for
-    // the text the field holds, and ahead of a text of that length.
-    void updateShaping(qsizetype length);
-    void prepareShapingFor(qsizetype length);
+    // Whether Qt lays out and measures the text without shaping it.
+    void skipShaping(bool skip);
+    // The shaping and the blinking for a text of that length, held now.
+    void followTextLength(qsizetype length);
 
     Edit& owner_;
     QPointer<QObject> lineControl_;  // Qt's own, when found

@@ -377,6 +377,11 @@ TEST_F(EditTest, AHugeTextIsLaidOutWithoutShapingInTheParentsFaceAndSize) {
     QLineEdit* field = qtOf(a);
     const QFont parents = qtOf(window)->font();
     const std::string huge(50'001, '1');
+    const auto paste = [field](const QString& text) {
+        QGuiApplication::clipboard()->setText(text);
+        QTest::keyClick(field, Qt::Key_End);
+        QTest::keyClick(field, Qt::Key_Insert, Qt::ShiftModifier);
+    };
     struct Step {
         const char* what;
         std::function<void()> act;
@@ -389,13 +394,12 @@ TEST_F(EditTest, AHugeTextIsLaidOutWithoutShapingInTheParentsFaceAndSize) {
         {"one set", [&] { a.setText("1"); }, false, {1}},
         {"50,001 set again", [&] { a.setText(huge); }, true, {1}},
         {"one set again", [&] { a.setText("1"); }, false, {1}},
-        {"50,001 pasted",
-         [&] {
-             QGuiApplication::clipboard()->setText(QString(50'000, u'2'));
-             QTest::keyClick(field, Qt::Key_End);
-             QTest::keyClick(field, Qt::Key_Insert, Qt::ShiftModifier);
-         },
-         true, {1}},
+        // A paste is laid out unshaped before it comes, whatever it brings:
+        // a short one, or none, gives the field its font back.
+        {"three pasted", [&] { paste(QStringLiteral("222")); }, false, {1, 4}},
+        {"nothing pasted", [&] { paste(QString()); }, false, {4, 4}},
+        {"one set once more", [&] { a.setText("1"); }, false, {}},
+        {"50,001 pasted", [&] { paste(QString(50'000, u'2')); }, true, {1}},
         {"one typed away", [&] { QTest::keyClick(field, Qt::Key_Backspace); }, false, {50'000}},
         {"one typed back", [&] { QTest::keyClick(field, Qt::Key_3); }, true, {50'001}},
     };
